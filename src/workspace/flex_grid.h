@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "workspace/grid_types.h"
+
+namespace vorn {
+
+// The matrix and every table live in a FlexGrid: a rectangle of cell texts with a colour per
+// position, a current cell, fixed heading counts and display settings. Views observe it through
+// the change signals; program logic reacts to the user through the event signals, which the view
+// raises with the fire* methods (tests raise them the same way, without a view).
+class FlexGrid : public QObject {
+    Q_OBJECT
+public:
+    // The largest number of cells a grid accepts. A size beyond it is refused like any other
+    // invalid size, so a corrupt file can never make the program allocate without bound.
+    static constexpr long long kMaxCells = 20'000'000;
+
+    explicit FlexGrid(int rows = 10, int cols = 10, QObject* parent = nullptr);
+
+    // ---- Size --------------------------------------------------------------------------------
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    // Raising adds empty cells at the end; lowering drops the last rows/columns with their texts.
+    // Texts and colours of the cells that remain stay where they are.
+    void setRows(int rows);
+    void setCols(int cols);
+    void resize(int rows, int cols);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+
+    // ---- Current cell ------------------------------------------------------------------------
+    int row() const { return row_; }
+    int col() const { return col_; }
+    // Moving the current cell raises leaveCell then enterCell, as a user's move does.
+    void setRow(int row);
+    void setCol(int col);
+    void setCurrentCell(int row, int col);
+    QString text() const { return textAt(row_, col_); }
+    void setText(const QString& text) { setTextAt(row_, col_, text); }
+    void setCellBackColor(OleColor color) { setBackColorAt(row_, col_, color); }
+    OleColor cellBackColor() const { return backColorAt(row_, col_); }
+
+    // ---- Direct cell access (no current-cell side effects) -----------------------------------
+    const QString& textAt(int row, int col) const;
+    void setTextAt(int row, int col, const QString& text);
+    void setTextAt(int row, int col, QString&& text);
+    // The colour a cell shows: its own, or white when it was never painted.
+    OleColor backColorAt(int row, int col) const;
+    bool hasOwnBackColor(int row, int col) const;
+    void setBackColorAt(int row, int col, OleColor color);
+
+    // ---- Selection and scrolling -------------------------------------------------------------
+    int rowSel() const { return rowSel_; }
+    int colSel() const { return colSel_; }
+    void setRowSel(int row);
+    void setColSel(int col);
+    int topRow() const { return topRow_; }
+    int leftCol() const { return leftCol_; }
+    void setTopRow(int row);
+    void setLeftCol(int col);
+    // The view reports where the user scrolled without asking itself to scroll again.
+    void noteScrollPosition(int topRow, int leftCol);
+
+    // ---- Appearance --------------------------------------------------------------------------
+    GridLineStyle gridLines() const { return gridLines_; }
+    void setGridLines(GridLineStyle style);
+    void setGridLines(int style);
+    OleColor gridColorFixed() const { return gridColorFixed_; }
+    void setGridColorFixed(OleColor color);
+    OleColor foreColor() const { return foreColor_; }
+    void setForeColor(OleColor color);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& font);
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    const QString& tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    // ---- Methods -----------------------------------------------------------------------------
+    void setFocus() { emit focusRequested(); }
+    // Erases every cell's text and colour; the size stays.
+    void clear();
+    // Inserts a row at index (at the end when index is -1) holding the tab-separated texts.
+    void addItem(const QString& item, int index = -1);
+
+    // While a BulkUpdate is alive, cell and size changes are not announced one by one; a single
+    // reset follows when the last one ends, so a million-cell fill repaints once.
+    class BulkUpdate {
+    public:
+        explicit BulkUpdate(FlexGrid& grid);
+        ~BulkUpdate();
+        BulkUpdate(const BulkUpdate&) = delete;
+        BulkUpdate& operator=(const BulkUpdate&) = delete;
+
+    private:
+        FlexGrid& grid_;
+    };
+
+    // ---- Raising user events (called by the view, or by tests standing in for the user) ------
+    void fireClick() { emit clicked(); }
+    void fireDblClick() { emit doubleClicked(); }
+    void fireMouseDown(int button, int shift, double x, double y) {
+        emit mouseDown(button, shift, x, y);
+    }
+    void fireMouseUp(int button, int shift, double x, double y) {
+        emit mouseUp(button, shift, x, y);
+    }
+    void fireKeyDown(int keyCode, int shift) { emit keyDown(keyCode, shift); }
+    void fireKeyPress(int charCode) { emit keyPress(charCode); }
+    void fireKeyUp(int keyCode, int shift) { emit keyUp(keyCode, shift); }
+    void fireSelChange() { emit selChange(); }
+    void fireGotFocus() { emit gotFocus(); }
+
+signals:
+    // Events for the program.
+    void clicked();
+    void doubleClicked();
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void keyDown(int keyCode, int shift);
+    void keyPress(int charCode);
+    void keyUp(int keyCode, int shift);
+    void selChange();
+    void gotFocus();
+    void leaveCell();
+    void enterCell();
+
+    // Changes for the view.
+    void cellChanged(int row, int col);
+    void shapeReset();
+    void currentCellChanged(int row, int col);
+    void selectionChanged();
+    void scrollRequested(int topRow, int leftCol);
+    void appearanceChanged();
+    void visibilityChanged(bool visible);
+    void enabledChanged(bool enabled);
+    void focusRequested();
+
+private:
+    std::size_t index(int row, int col) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(col);
+    }
+    void checkCell(int row, int col) const;
+    void checkSize(int rows, int cols) const;
+    void reshape(int rows, int cols);
+    void clampPositions();
+    void announceCell(int row, int col);
+    void announceShape();
+
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<QString> texts_;
+    std::vector<OleColor> colors_;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    int rowSel_ = 1;
+    int colSel_ = 1;
+    int topRow_ = 1;
+    int leftCol_ = 1;
+    GridLineStyle gridLines_ = GridLineStyle::Flat;
+    OleColor gridColorFixed_ = kBlack;
+    OleColor foreColor_ = kBlack;
+    FontSpec font_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    QString tag_;
+    int bulkDepth_ = 0;
+};
+
+}  // namespace vorn

@@ -1,0 +1,312 @@
+#include "workspace/sequential_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "workspace/text_codec.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr qsizetype kFlushThreshold = 1 << 16;
+const QByteArray kLineEnd("\r\n");
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+struct SequentialFiles::Channel {
+    // Input
+    QByteArray data;
+    qsizetype pos = 0;
+    // Output
+    std::unique_ptr<QSaveFile> out;
+    QByteArray pending;
+    QString path;
+
+    bool isInput() const { return !out; }
+
+    void skipLineEnd() {
+        if (pos < data.size() && data[pos] == '\r') {
+            ++pos;
+            if (pos < data.size() && data[pos] == '\n') {
+                ++pos;
+            }
+        } else if (pos < data.size() && data[pos] == '\n') {
+            ++pos;
+        }
+    }
+
+    void flush() {
+        if (!pending.isEmpty()) {
+            if (out->write(pending) != pending.size()) {
+                throw FileError("Could not write " + path.toStdString());
+            }
+            pending.clear();
+        }
+    }
+};
+
+SequentialFiles::SequentialFiles() = default;
+SequentialFiles::~SequentialFiles() { abandonAll(); }
+
+SequentialFiles::Channel& SequentialFiles::channel(int number) {
+    if (number < kFirstNumber || number > kLastNumber || !channels_[number]) {
+        throw FileError("Bad file number");
+    }
+    return *channels_[number];
+}
+
+const SequentialFiles::Channel& SequentialFiles::channel(int number) const {
+    return const_cast<SequentialFiles*>(this)->channel(number);
+}
+
+SequentialFiles::Channel& SequentialFiles::input(int number) {
+    Channel& ch = channel(number);
+    if (!ch.isInput()) {
+        throw FileError("Bad file mode");
+    }
+    return ch;
+}
+
+SequentialFiles::Channel& SequentialFiles::output(int number) {
+    Channel& ch = channel(number);
+    if (ch.isInput()) {
+        throw FileError("Bad file mode");
+    }
+    return ch;
+}
+
+bool SequentialFiles::isOpen(int number) const {
+    return number >= kFirstNumber && number <= kLastNumber && channels_[number];
+}
+
+void SequentialFiles::openInput(int number, const QString& path) {
+    if (number < kFirstNumber || number > kLastNumber || channels_[number]) {
+        throw FileError("File already open");
+    }
+    // Only regular files: a device or a directory would read forever or not at all.
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        throw FileError("File not found: " + path.toStdString());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileError("File not found: " + path.toStdString());
+    }
+    auto ch = std::make_unique<Channel>();
+    ch->path = path;
+    ch->data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw FileError("Could not read " + path.toStdString());
+    }
+    channels_[number] = std::move(ch);
+}
+
+void SequentialFiles::openOutput(int number, const QString& path) {
+    if (number < kFirstNumber || number > kLastNumber || channels_[number]) {
+        throw FileError("File already open");
+    }
+    auto ch = std::make_unique<Channel>();
+    ch->path = path;
+    ch->out = std::make_unique<QSaveFile>(path);
+    // Never write in place: the old file must survive a failure half way.
+    ch->out->setDirectWriteFallback(false);
+    if (QFileInfo(path).isDir() || !ch->out->open(QIODevice::WriteOnly)) {
+        throw FileError("Path not found: " + path.toStdString());
+    }
+    channels_[number] = std::move(ch);
+}
+
+QString SequentialFiles::inputItem(int number) {
+    Channel& ch = input(number);
+    const QByteArray& d = ch.data;
+    const qsizetype size = d.size();
+    qsizetype& pos = ch.pos;
+    while (pos < size && isBlank(d[pos])) {
+        ++pos;
+    }
+    if (pos >= size) {
+        throw FileError("Input past end of file");
+    }
+    if (d[pos] == '"') {
+        ++pos;
+        QByteArray bytes;
+        const qsizetype start = pos;
+        qsizetype runStart = start;
+        while (pos < size) {
+            if (d[pos] == '"') {
+                if (pos + 1 < size && d[pos + 1] == '"') {
+                    bytes.append(d.constData() + runStart, pos + 1 - runStart);
+                    pos += 2;
+                    runStart = pos;
+                    continue;
+                }
+                break;
+            }
+            ++pos;
+        }
+        bytes.append(d.constData() + runStart, pos - runStart);
+        if (pos < size) {
+            ++pos;  // closing quote
+        }
+        while (pos < size && isBlank(d[pos])) {
+            ++pos;
+        }
+        if (pos < size && d[pos] == ',') {
+            ++pos;
+        } else {
+            ch.skipLineEnd();
+        }
+        return decodeText(bytes);
+    }
+    const qsizetype start = pos;
+    while (pos < size && d[pos] != ',' && !isLineEnd(d[pos])) {
+        ++pos;
+    }
+    QString item = decodeText(d.constData() + start, pos - start);
+    if (pos < size && d[pos] == ',') {
+        ++pos;
+    } else {
+        ch.skipLineEnd();
+    }
+    return item;
+}
+
+QString SequentialFiles::lineInput(int number) {
+    Channel& ch = input(number);
+    const QByteArray& d = ch.data;
+    if (ch.pos >= d.size()) {
+        throw FileError("Input past end of file");
+    }
+    const qsizetype start = ch.pos;
+    while (ch.pos < d.size() && !isLineEnd(d[ch.pos])) {
+        ++ch.pos;
+    }
+    QString line = decodeText(d.constData() + start, ch.pos - start);
+    ch.skipLineEnd();
+    return line;
+}
+
+QString SequentialFiles::inputChar(int number) {
+    Channel& ch = input(number);
+    const QByteArray& d = ch.data;
+    if (ch.pos >= d.size()) {
+        throw FileError("Input past end of file");
+    }
+    const qsizetype n = characterLength(d.constData() + ch.pos, d.size() - ch.pos);
+    QString c = decodeText(d.constData() + ch.pos, n);
+    ch.pos += n;
+    return c;
+}
+
+bool SequentialFiles::atEnd(int number) const {
+    const Channel& ch = channel(number);
+    return ch.isInput() ? ch.pos >= ch.data.size() : true;
+}
+
+void SequentialFiles::append(int number, const QByteArray& bytes) {
+    Channel& ch = output(number);
+    ch.pending.append(bytes);
+    if (ch.pending.size() >= kFlushThreshold) {
+        ch.flush();
+    }
+}
+
+void SequentialFiles::writeQuoted(int number, const QString& text) {
+    QByteArray line;
+    line.reserve(text.size() + 4);
+    line.append('"').append(text.toUtf8()).append('"').append(kLineEnd);
+    append(number, line);
+}
+
+void SequentialFiles::writeQuotedEscaped(int number, const QString& text) {
+    QString escaped = text;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    writeQuoted(number, escaped);
+}
+
+void SequentialFiles::writeNumber(int number, long long value) {
+    append(number, QByteArray::number(value) + kLineEnd);
+}
+
+void SequentialFiles::printLine(int number, const QString& text) {
+    append(number, text.toUtf8() + kLineEnd);
+}
+
+void SequentialFiles::close(int number) {
+    if (number < kFirstNumber || number > kLastNumber || !channels_[number]) {
+        return;
+    }
+    std::unique_ptr<Channel> ch = std::move(channels_[number]);
+    if (!ch->isInput()) {
+        ch->flush();
+        if (!ch->out->commit()) {
+            throw FileError("Could not write " + ch->path.toStdString());
+        }
+    }
+}
+
+void SequentialFiles::closeAll() {
+    // Close every file even when committing one of them fails, then report the failure.
+    std::exception_ptr failure;
+    for (int n = kFirstNumber; n <= kLastNumber; ++n) {
+        try {
+            close(n);
+        } catch (const FileError&) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void SequentialFiles::abandonAll() {
+    for (auto& ch : channels_) {
+        if (ch && !ch->isInput()) {
+            ch->out->cancelWriting();
+        }
+        ch.reset();
+    }
+}
+
+void SequentialFiles::deleteFile(const QString& path) {
+    if (!QFileInfo(path).isFile() || !QFile::remove(path)) {
+        throw FileError("File not found: " + path.toStdString());
+    }
+}
+
+bool SequentialFiles::exists(const QString& path) { return QFileInfo::exists(path); }
+
+QString FileListing::first(const QString& directory, const QString& pattern) {
+    const QRegularExpression wildcard(
+        QRegularExpression::wildcardToRegularExpression(pattern,
+                                                        QRegularExpression::UnanchoredWildcardConversion),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression anchored(QRegularExpression::anchoredPattern(wildcard.pattern()),
+                                      QRegularExpression::CaseInsensitiveOption);
+    names_.clear();
+    position_ = 0;
+    const QStringList entries = QDir(directory).entryList(QDir::Files, QDir::Name);
+    for (const QString& name : entries) {
+        if (anchored.match(name).hasMatch()) {
+            names_.append(name);
+        }
+    }
+    return next();
+}
+
+QString FileListing::next() {
+    if (position_ >= names_.size()) {
+        return {};
+    }
+    return names_[position_++];
+}
+
+}  // namespace vorn

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+class QSaveFile;
+
+namespace vorn {
+
+// A sequential file statement failed: a missing file, a bad path, reading past the end.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program's sequential text files, addressed by file number 1 or 2 as every file format of
+// the system is defined in terms of them. Input files are read whole and parsed in memory.
+// Output goes to a temporary file beside the target that replaces it only when the file is
+// closed; abandon() drops it, so a failed save never damages the file that was there.
+class SequentialFiles {
+public:
+    static constexpr int kFirstNumber = 1;
+    static constexpr int kLastNumber = 2;
+
+    SequentialFiles();
+    ~SequentialFiles();
+    SequentialFiles(const SequentialFiles&) = delete;
+    SequentialFiles& operator=(const SequentialFiles&) = delete;
+
+    void openInput(int number, const QString& path);
+    void openOutput(int number, const QString& path);
+    bool isOpen(int number) const;
+
+    // Item input: blanks are skipped; a double-quoted item yields the text inside the quotes
+    // (commas kept, a doubled quote read as one) and consumes the separator after it; otherwise
+    // the text up to the next comma or line end. An empty line is an empty item.
+    QString inputItem(int number);
+    // One line without its line end (CR LF, LF or CR).
+    QString lineInput(int number);
+    // The next character, line-end characters included.
+    QString inputChar(int number);
+    bool atEnd(int number) const;
+
+    // Quoted write: the text between double quotes, then CR LF. Quotes inside are written as
+    // they are unless doubling is asked for.
+    void writeQuoted(int number, const QString& text);
+    void writeQuotedEscaped(int number, const QString& text);
+    // A number as plain digits, then CR LF.
+    void writeNumber(int number, long long value);
+    // Line writer: the text unchanged, then CR LF.
+    void printLine(int number, const QString& text);
+
+    // Closing an output file commits it over its target.
+    void close(int number);
+    void closeAll();
+    // Drops every uncommitted output (the targets stay as they were) and closes the inputs.
+    void abandonAll();
+
+    // File-system statements on local paths.
+    static void deleteFile(const QString& path);
+    static bool exists(const QString& path);
+
+private:
+    struct Channel;
+    Channel& channel(int number);
+    const Channel& channel(int number) const;
+    Channel& input(int number);
+    Channel& output(int number);
+    void append(int number, const QByteArray& bytes);
+
+    std::array<std::unique_ptr<Channel>, kLastNumber + 1> channels_;
+};
+
+// Lists file names matching a pattern such as "c:\vorn\thoughts\*.txt" one at a time: the first
+// call with the pattern, later calls without it, empty text at the end. Names compare without
+// regard to case.
+class FileListing {
+public:
+    // directory: local directory; pattern: the file-name part, with * and ? wildcards.
+    QString first(const QString& directory, const QString& pattern);
+    QString next();
+
+private:
+    QStringList names_;
+    qsizetype position_ = 0;
+};
+
+}  // namespace vorn

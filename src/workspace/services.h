@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+#include "workspace/grid_types.h"
+
+namespace vorn {
+
+// Button sets and icons of the message box, with the platform's answer codes.
+enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum Answer : int { kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7 };
+
+struct FileDialogRequest {
+    QString title;
+    QString initialName;  // a pattern such as "*.txt" or a file name
+    QString filter;       // one pattern
+};
+
+struct FontChoice {
+    FontSpec font;
+    OleColor color = kBlack;
+};
+
+enum class WindowStyle { NormalFocus, MaximizedFocus };
+
+// Raised by a service into the caller's failure path, like a cancelled dialog that was asked to
+// raise an error or a printer that failed.
+class ServiceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every outside effect the programs have goes through this interface: the Qt implementation
+// reaches the desktop, the scripted double in the tests records and answers.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Modal message box; answers one of the Answer codes. An empty title shows the
+    // application's title.
+    virtual int msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    // Input box: the typed text, or nothing when the user cancelled.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
+                                            const QString& defaultText = {}) = 0;
+    // File dialogs: the chosen full local path, or nothing when cancelled.
+    virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<FontChoice> fontDialog(const FontChoice& current) = 0;
+    virtual std::optional<OleColor> colorDialog(OleColor current) = 0;
+    virtual bool printerSetupDialog() = 0;
+
+    // Ask the desktop to open a web address, a "mailto:" address, a document or a program.
+    virtual bool shellExecute(const QString& target) = 0;
+    // Start a program by its command line, without a shell; does not wait.
+    virtual bool startProgram(const QString& commandLine, WindowStyle style) = 0;
+
+    // Machine values under HKEY_LOCAL_MACHINE; nothing when the key or value is absent.
+    virtual std::optional<QString> registryRead(const QString& key, const QString& valueName) = 0;
+    virtual QString userName() = 0;
+    virtual void setBusy(bool busy) = 0;
+};
+
+}  // namespace vorn

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vorn {
+
+// Files are written as UTF-8. Reading takes UTF-8 and, for byte sequences that are not valid
+// UTF-8, falls back to Windows-1252 byte by byte, so files from older installations keep their
+// accented letters.
+QString decodeText(const char* data, qsizetype size);
+inline QString decodeText(const QByteArray& bytes) { return decodeText(bytes.constData(), bytes.size()); }
+
+// Length in bytes of the character starting at data[0] (1 for a byte that is not valid UTF-8).
+qsizetype characterLength(const char* data, qsizetype size);
+
+}  // namespace vorn

@@ -1,0 +1,107 @@
+#include "support/scripted_services.h"
+
+#include <gtest/gtest.h>
+
+namespace vorn::testing {
+
+ScriptedServices::~ScriptedServices() {
+    EXPECT_TRUE(allAnswersUsed()) << "a queued dialog answer was never asked for";
+}
+
+template <typename T>
+T ScriptedServices::take(std::deque<T>& queue, const QString& what, T fallback) {
+    if (queue.empty()) {
+        ADD_FAILURE() << "unexpected " << what.toStdString() << ": " << calls_.back().text.toStdString();
+        return fallback;
+    }
+    T answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+std::vector<ServiceCall> ScriptedServices::callsOf(const QString& kind) const {
+    std::vector<ServiceCall> out;
+    for (const ServiceCall& call : calls_) {
+        if (call.kind == kind) {
+            out.push_back(call);
+        }
+    }
+    return out;
+}
+
+bool ScriptedServices::allAnswersUsed() const {
+    return msgAnswers_.empty() && inputAnswers_.empty() && openAnswers_.empty() &&
+           saveAnswers_.empty() && fontAnswers_.empty() && colorAnswers_.empty() &&
+           printerAnswers_.empty();
+}
+
+int ScriptedServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    calls_.push_back({QStringLiteral("msgBox"), text, title, buttons, icon, {}});
+    if (buttons == Buttons::Ok && msgAnswers_.empty()) {
+        return kOk;
+    }
+    return take(msgAnswers_, QStringLiteral("message box"), static_cast<int>(kCancel));
+}
+
+std::optional<QString> ScriptedServices::inputBox(const QString& prompt, const QString& title,
+                                                  const QString& defaultText) {
+    calls_.push_back({QStringLiteral("inputBox"), prompt, title, Buttons::OkCancel, Icon::None,
+                      defaultText});
+    return take(inputAnswers_, QStringLiteral("input box"), std::optional<QString>());
+}
+
+std::optional<QString> ScriptedServices::openFileDialog(const FileDialogRequest& request) {
+    calls_.push_back({QStringLiteral("openFile"), request.filter, request.title, Buttons::Ok,
+                      Icon::None, request.initialName});
+    return take(openAnswers_, QStringLiteral("open dialog"), std::optional<QString>());
+}
+
+std::optional<QString> ScriptedServices::saveFileDialog(const FileDialogRequest& request) {
+    calls_.push_back({QStringLiteral("saveFile"), request.filter, request.title, Buttons::Ok,
+                      Icon::None, request.initialName});
+    return take(saveAnswers_, QStringLiteral("save dialog"), std::optional<QString>());
+}
+
+std::optional<FontChoice> ScriptedServices::fontDialog(const FontChoice& current) {
+    calls_.push_back({QStringLiteral("font"), current.font.name, {}, Buttons::Ok, Icon::None, {}});
+    return take(fontAnswers_, QStringLiteral("font dialog"), std::optional<FontChoice>());
+}
+
+std::optional<OleColor> ScriptedServices::colorDialog(OleColor current) {
+    calls_.push_back(
+        {QStringLiteral("color"), QString::number(current), {}, Buttons::Ok, Icon::None, {}});
+    return take(colorAnswers_, QStringLiteral("colour dialog"), std::optional<OleColor>());
+}
+
+bool ScriptedServices::printerSetupDialog() {
+    calls_.push_back({QStringLiteral("printer"), {}, {}, Buttons::Ok, Icon::None, {}});
+    return take(printerAnswers_, QStringLiteral("printer dialog"), false);
+}
+
+bool ScriptedServices::shellExecute(const QString& target) {
+    calls_.push_back({QStringLiteral("shell"), target, {}, Buttons::Ok, Icon::None, {}});
+    return shellResult_;
+}
+
+bool ScriptedServices::startProgram(const QString& commandLine, WindowStyle style) {
+    calls_.push_back({QStringLiteral("start"), commandLine, {}, Buttons::Ok, Icon::None,
+                      style == WindowStyle::MaximizedFocus ? QStringLiteral("maximized")
+                                                           : QStringLiteral("normal")});
+    return startResult_;
+}
+
+std::optional<QString> ScriptedServices::registryRead(const QString& key, const QString& valueName) {
+    calls_.push_back({QStringLiteral("registry"), key, {}, Buttons::Ok, Icon::None, valueName});
+    const auto it = registry_.constFind(key + QLatin1Char('|') + valueName);
+    if (it == registry_.constEnd()) {
+        return std::nullopt;
+    }
+    return *it;
+}
+
+QString ScriptedServices::userName() {
+    calls_.push_back({QStringLiteral("userName"), {}, {}, Buttons::Ok, Icon::None, {}});
+    return userName_;
+}
+
+}  // namespace vorn::testing
