@@ -98,44 +98,49 @@ def write_tables(out_dir):
         (out_dir / name).write_bytes(text.encode("ascii"))
 
 
-# Published values as printed (two or three decimals).  Pearson: the usual
-# two-tailed table of critical r.  Tukey: the studentized range tables of
-# Harter (1960) as reprinted in most statistics texts.
+# Published values, written as printed (the number of decimals printed sets
+# the tolerance).  Pearson: Fisher and Yates, Statistical Tables, table VII
+# (two-tailed critical r).  Tukey: Harter (1960) studentized range tables as
+# reprinted in most statistics texts; 3.877 and 5.270 from the three-decimal
+# tables.
 PUBLISHED_PEARSON = [
-    # (df, alpha, value)
-    (1, 0.05, 0.997), (1, 0.01, 1.000),
-    (2, 0.05, 0.950), (2, 0.01, 0.990),
-    (5, 0.05, 0.754), (5, 0.01, 0.874),
-    (10, 0.05, 0.576), (10, 0.01, 0.708),
-    (20, 0.05, 0.423), (20, 0.01, 0.537),
-    (30, 0.05, 0.349), (30, 0.01, 0.449),
+    # (df, alpha, printed value)
+    (1, 0.05, ".9969"), (1, 0.01, ".9999"),
+    (2, 0.05, ".9500"), (2, 0.01, ".9900"),
+    (5, 0.05, ".7545"), (5, 0.01, ".8745"),
+    (10, 0.05, ".5760"), (10, 0.01, ".7079"),
+    (20, 0.05, ".4227"), (20, 0.01, ".5368"),
+    (30, 0.05, ".3494"), (30, 0.01, ".4487"),
 ]
 PUBLISHED_TUKEY = [
-    # (alpha, k, df, value)
-    (0.05, 2, 5, 3.64), (0.05, 11, 5, 7.17), (0.05, 3, 10, 3.877),
-    (0.05, 5, 12, 4.51), (0.05, 10, 20, 5.01), (0.05, 11, 20, 5.11),
-    (0.05, 4, 24, 3.90), (0.05, 2, 24, 2.92),
-    (0.01, 2, 5, 5.70), (0.01, 3, 10, 5.270), (0.01, 11, 5, 10.48),
-    (0.01, 5, 20, 5.29), (0.01, 10, 24, 5.92), (0.01, 2, 20, 4.02),
+    # (alpha, k, df, printed value)
+    (0.05, 2, 5, "3.64"), (0.05, 11, 5, "7.17"), (0.05, 3, 10, "3.877"),
+    (0.05, 5, 12, "4.51"), (0.05, 10, 20, "5.01"), (0.05, 11, 20, "5.11"),
+    (0.05, 4, 24, "3.90"), (0.05, 2, 24, "2.92"),
+    (0.01, 2, 5, "5.70"), (0.01, 3, 10, "5.270"), (0.01, 11, 5, "10.48"),
+    (0.01, 5, 20, "5.29"), (0.01, 10, 24, "5.92"), (0.01, 2, 20, "4.02"),
 ]
+
+
+def agrees(computed, printed):
+    """True when computed, rounded as the printed value is, gives that value."""
+    decimals = len(printed.split(".")[1])
+    return abs(computed - float(printed)) <= 0.5 * 10 ** -decimals + 1e-9
 
 
 def check():
     failures = 0
     for df, alpha, printed in PUBLISHED_PEARSON:
         got = pearson_critical(alpha, df)
-        tol = 0.0005 + 1e-9
-        ok = abs(got - printed) <= tol
+        ok = agrees(got, printed)
         failures += not ok
-        print(f"r   df={df:2d} alpha={alpha:.2f}: computed {got:.4f}  published {printed}"
+        print(f"r  df={df:2d} alpha={alpha:.2f}: computed {got:.4f}  published {printed}"
               f"  {'ok' if ok else 'DIFFERS'}")
     for alpha, k, df, printed in PUBLISHED_TUKEY:
         got = tukey_q(alpha, k, df)
-        decimals = len(repr(printed).split(".")[1])
-        tol = 0.5 * 10 ** -decimals + 1e-9
-        ok = abs(got - printed) <= tol
+        ok = agrees(got, printed)
         failures += not ok
-        print(f"q   alpha={alpha:.2f} k={k:2d} df={df:2d}: computed {got:.3f}  published {printed}"
+        print(f"q  alpha={alpha:.2f} k={k:2d} df={df:2d}: computed {got:.3f}  published {printed}"
               f"  {'ok' if ok else 'DIFFERS'}")
     print("all values agree" if failures == 0 else f"{failures} value(s) differ")
     return 1 if failures else 0
