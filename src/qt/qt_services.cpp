@@ -1,1 +1,280 @@
-namespace vorn {}
+#include "qt/qt_services.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "qt/qt_colors.h"
+#include "workspace/registry_file.h"
+
+namespace vorn {
+
+namespace {
+
+// Texts longer than this are shown in a scrolling box instead of a plain message box, so a
+// long information text never runs off the screen.
+constexpr int kMaxPlainMessageLines = 28;
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok:
+            return QMessageBox::Ok;
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::AbortRetryIgnore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+int answerCode(int standardButton) {
+    switch (standardButton) {
+        case QMessageBox::Ok:
+            return kOk;
+        case QMessageBox::Cancel:
+            return kCancel;
+        case QMessageBox::Abort:
+            return kAbort;
+        case QMessageBox::Retry:
+            return kRetry;
+        case QMessageBox::Ignore:
+            return kIgnore;
+        case QMessageBox::Yes:
+            return kYes;
+        case QMessageBox::No:
+            return kNo;
+        default:
+            return kCancel;
+    }
+}
+
+QMessageBox::Icon messageIcon(Icon icon) {
+    switch (icon) {
+        case Icon::None:
+            return QMessageBox::NoIcon;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Information:
+            return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleOrDefault(const QString& title) { return title.isEmpty() ? applicationTitle() : title; }
+
+QString displayText(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// A message box whose text scrolls: same icon, title and buttons, answer codes as usual.
+int longMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* row = new QHBoxLayout;
+    if (icon != Icon::None) {
+        QMessageBox probe;
+        probe.setIcon(messageIcon(icon));
+        auto* iconLabel = new QLabel;
+        iconLabel->setPixmap(probe.iconPixmap());
+        iconLabel->setAlignment(Qt::AlignTop);
+        row->addWidget(iconLabel);
+    }
+    auto* textBox = new QPlainTextEdit(text);
+    textBox->setReadOnly(true);
+    textBox->setAccessibleName(title);
+    textBox->setMinimumSize(620, 420);
+    row->addWidget(textBox, 1);
+    layout->addLayout(row);
+    auto* box = new QDialogButtonBox;
+    int answer = kCancel;
+    const QMessageBox::StandardButtons wanted = standardButtons(buttons);
+    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
+        if (wanted & b) {
+            QPushButton* button = box->addButton(static_cast<QDialogButtonBox::StandardButton>(b));
+            QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &answer, b] {
+                answer = answerCode(b);
+                dialog.accept();
+            });
+        }
+    }
+    layout->addWidget(box);
+    if (dialog.exec() != QDialog::Accepted && buttons == Buttons::Ok) {
+        answer = kOk;
+    }
+    return answer;
+}
+
+QString dialogFilter(const QString& pattern) {
+    if (pattern.isEmpty() || pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) {
+        return QStringLiteral("All files (*)");
+    }
+    return QStringLiteral("%1;;All files (*)").arg(pattern);
+}
+
+}  // namespace
+
+QString applicationTitle() {
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QApplication::applicationName() : name;
+}
+
+QtServices::QtServices(QString registryPath) : registryPath_(std::move(registryPath)) {}
+QtServices::~QtServices() = default;
+
+int QtServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    const QString shown = displayText(text);
+    if (shown.count(QLatin1Char('\n')) >= kMaxPlainMessageLines) {
+        return longMessage(shown, buttons, icon, titleOrDefault(title));
+    }
+    QMessageBox box(messageIcon(icon), titleOrDefault(title), shown, standardButtons(buttons),
+                    QApplication::activeWindow());
+    // Texts such as "<EOF>" must never be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    if (box.clickedButton() == nullptr) {
+        return buttons == Buttons::Ok ? kOk : kCancel;
+    }
+    return answerCode(box.standardButton(box.clickedButton()));
+}
+
+std::optional<QString> QtServices::inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(titleOrDefault(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setMinimumWidth(360);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
+}
+
+std::optional<QString> QtServices::openFileDialog(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), request.title,
+        lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_, dialogFilter(request.filter));
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), request.title,
+        lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_, dialogFilter(request.filter));
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+std::optional<FontChoice> QtServices::fontDialog(const FontChoice& current) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, toQFont(current.font), QApplication::activeWindow());
+    if (!ok) {
+        return std::nullopt;
+    }
+    FontChoice choice = current;
+    choice.font = fromQFont(chosen);
+    return choice;
+}
+
+std::optional<OleColor> QtServices::colorDialog(OleColor current) {
+    const QColor chosen = QColorDialog::getColor(toQColor(current), QApplication::activeWindow());
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return fromQColor(chosen);
+}
+
+QPrinter& QtServices::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
+bool QtServices::printerSetupDialog() {
+    QPrintDialog dialog(&printer(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtServices::shellExecute(const QString& target) {
+    const QFileInfo file(target);
+    if (file.isFile() && file.isExecutable()) {
+        return QProcess::startDetached(file.absoluteFilePath(), {});
+    }
+    const QUrl url = QUrl::fromUserInput(target);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool QtServices::startProgram(const QString& commandLine, WindowStyle /*style*/) {
+    // Split like a command line but never hand it to a shell.
+    QStringList parts = QProcess::splitCommand(commandLine);
+    if (parts.isEmpty()) {
+        return false;
+    }
+    const QString program = parts.takeFirst();
+    return QProcess::startDetached(program, parts);
+}
+
+std::optional<QString> QtServices::registryRead(const QString& key, const QString& valueName) {
+    return RegistryFile(registryPath_).read(key, valueName);
+}
+
+QString QtServices::userName() {
+    if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_name) {
+        return QString::fromLocal8Bit(entry->pw_name);
+    }
+    return qEnvironmentVariable("USER");
+}
+
+void QtServices::setBusy(bool busy) {
+    if (busy == busy_) {
+        return;
+    }
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vorn {
+
+// A label that acts when clicked, as several windows use labels for commands. It takes the
+// keyboard focus and answers Enter and Space too, so it can be used without a mouse.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace vorn

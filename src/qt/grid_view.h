@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QTableView>
+#include <optional>
+
+#include "qt/grid_model.h"
+#include "workspace/flex_grid.h"
+
+namespace vorn {
+
+// The widget that shows a FlexGrid and turns the user's mouse and keys into the grid's events.
+// It never edits a cell itself: typing reaches the program as KeyDown/KeyPress, and the program
+// decides what a key does to the text. The grid must outlive the view.
+//
+// The view follows the grid's current cell and selection on the next turn of the event loop, so
+// a program that walks a million cells by making each current pays for one repaint, not for a
+// million selection updates.
+class GridView : public QTableView {
+    Q_OBJECT
+  public:
+    explicit GridView(FlexGrid& grid, QWidget* parent = nullptr);
+
+    FlexGrid& grid() const { return grid_; }
+    GridModel* gridModel() const { return model_; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    // The mouse button held since the last press, in the grid's numbering, and whether its
+    // release is a click on a cell (which also lets it drag a selection).
+    struct Press {
+        int button = 0;
+        bool onCell = false;
+    };
+
+    void applyAppearance();
+    void scheduleSync();
+    void syncWithGrid();
+    void showSelection(const QModelIndex& current);
+    void scrollToGridPosition(int topRow, int leftCol);
+    void reportScrollPosition();
+    void selectCell(GridCell cell);
+    void extendSelection(QPoint viewportPos);
+    GridCell cellAt(QPointF viewportPos) const;
+    QPointF gridPosition(const QMouseEvent& event) const;
+    std::optional<GridCell> navigationTarget(const QKeyEvent& event) const;
+    int pageRows() const;
+
+    FlexGrid& grid_;
+    GridModel* model_;
+    Press press_;
+    bool syncPending_ = false;
+    GridCell shownCell_;
+};
+
+}  // namespace vorn

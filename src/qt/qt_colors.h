@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "workspace/grid_types.h"
+
+namespace vorn {
+
+inline QColor toQColor(OleColor c) { return QColor(oleRed(c), oleGreen(c), oleBlue(c)); }
+inline OleColor fromQColor(const QColor& c) { return oleRgb(c.red(), c.green(), c.blue()); }
+
+inline QFont toQFont(const FontSpec& spec) {
+    QFont font(spec.name);
+    font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setStrikeOut(spec.strikethrough);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+inline FontSpec fromQFont(const QFont& font) {
+    return {font.family(), font.pointSizeF(), font.bold(), font.italic(), font.strikeOut(),
+            font.underline()};
+}
+
+}  // namespace vorn

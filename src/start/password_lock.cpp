@@ -1,0 +1,126 @@
+#include "start/password_lock.h"
+
+#include <sodium.h>
+
+#include <QByteArray>
+#include <stdexcept>
+
+#include "workspace/drive.h"
+#include "workspace/sequential_files.h"
+#include "workspace/services.h"
+
+namespace vorn {
+
+namespace {
+
+void ensureSodium() {
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) {
+        throw std::runtime_error("libsodium could not be initialised");
+    }
+}
+
+}  // namespace
+
+PasswordLock::Cost PasswordLock::interactiveCost() {
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+PasswordLock::Cost PasswordLock::minimalCost() {
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+PasswordLock::PasswordLock(const Drive& drive, SequentialFiles& files, Cost cost)
+    : drive_(drive), files_(files), cost_(cost) {
+    ensureSodium();
+}
+
+QString PasswordLock::hash(const QString& password) const {
+    const QByteArray utf8 = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                          cost_.opsLimit, cost_.memLimit) != 0) {
+        throw std::runtime_error("out of memory while hashing the password");
+    }
+    return QString::fromLatin1(out);
+}
+
+bool PasswordLock::isHash(const QString& item) {
+    return item.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX));
+}
+
+bool PasswordLock::matches(const QString& storedItem, const QString& typed) {
+    ensureSodium();
+    if (!isHash(storedItem)) {
+        return storedItem == typed;
+    }
+    const QByteArray stored = storedItem.toLatin1();
+    const QByteArray utf8 = typed.toUtf8();
+    return crypto_pwhash_str_verify(stored.constData(), utf8.constData(),
+                                    static_cast<unsigned long long>(utf8.size())) == 0;
+}
+
+std::optional<QString> PasswordLock::readStoredItem() {
+    try {
+        files_.closeAll();
+    } catch (const FileError&) {
+        // A file left open by an earlier failure; it is closed now either way.
+    }
+    try {
+        files_.openInput(1, drive_.resolve(QString::fromLatin1(kReadPath)));
+        QString item = files_.inputItem(1);
+        files_.close(1);
+        return item;
+    } catch (const FileError&) {
+        files_.abandonAll();
+        return std::nullopt;
+    }
+}
+
+bool PasswordLock::store(const char* windowsPath, const QString& item) {
+    try {
+        files_.openOutput(1, drive_.resolve(QString::fromLatin1(windowsPath)));
+        files_.writeQuoted(1, item);
+        files_.close(1);
+        return true;
+    } catch (const FileError&) {
+        files_.abandonAll();
+        return false;
+    }
+}
+
+bool PasswordLock::verify(const QString& typed) {
+    const std::optional<QString> stored = readStoredItem();
+    if (!stored || !matches(*stored, typed)) {
+        return false;
+    }
+    // The file is rewritten after every login; a plain password left from an older
+    // installation is replaced by its hash here.
+    store(kLoginWritePath, isHash(*stored) ? *stored : hash(*stored));
+    return true;
+}
+
+std::optional<QString> PasswordLock::change(Services& services) {
+    for (;;) {
+        const std::optional<QString> first = services.inputBox(QStringLiteral("newpw"));
+        if (!first || first->isEmpty()) {
+            return std::nullopt;
+        }
+        const std::optional<QString> second =
+            services.inputBox(QStringLiteral("Re-enter new PW"), QStringLiteral("Remember"));
+        if (!second || second->isEmpty()) {
+            return std::nullopt;
+        }
+        if (*first == *second) {
+            if (!store(kChangeWritePath, hash(*first))) {
+                services.msgBox(QStringLiteral("The new password could not be saved; the old "
+                                               "password stays in force."),
+                                Buttons::Ok, Icon::Critical, QStringLiteral("Remember"));
+                return std::nullopt;
+            }
+            return first;
+        }
+    }
+}
+
+}  // namespace vorn

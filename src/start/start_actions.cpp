@@ -1,0 +1,98 @@
+#include "start/start_actions.h"
+
+#include <QFileInfo>
+
+#include "workspace/drive.h"
+#include "workspace/info_text.h"
+#include "workspace/matrix_start.h"
+#include "workspace/registry_file.h"
+#include "workspace/sequential_files.h"
+#include "workspace/services.h"
+#include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
+
+namespace vorn {
+
+namespace {
+
+void closeAllFiles(SequentialFiles& files) {
+    try {
+        files.closeAll();
+    } catch (const FileError&) {
+        files.abandonAll();
+    }
+}
+
+void showInfo(Session& session, const InfoUse& use) {
+    showInformation(use, session.infoWindows.textBox(use.window), session.drive, session.files,
+                    session.services);
+}
+
+}  // namespace
+
+QString versionText() {
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(VORN_VERSION_MAJOR)
+        .arg(VORN_VERSION_MINOR)
+        .arg(VORN_VERSION_PATCH);
+}
+
+namespace StartActions {
+
+void createNewDatabase(Session& session) {
+    session.windows.unloadStartScreen();
+    session.windows.unloadInputSource();
+    startEmptyMatrix(session);
+    session.ws.TypingBlocked = true;
+}
+
+void loadExistingDatabase(Session& session) {
+    session.windows.showInputSource();
+    session.ws.TypingBlocked = true;
+    session.windows.unloadStartScreen();
+}
+
+void exitProgram(Session& session) {
+    closeAllFiles(session.files);
+    session.windows.quit();
+}
+
+void whatIsTabrix(Session& session) { showInfo(session, InfoUses::tabrixInfo()); }
+
+void disclaimer(Session& session) { showInfo(session, InfoUses::disclaimer()); }
+
+void help(Session& session) { session.windows.showHelp(); }
+
+void about(Session& session) {
+    session.windows.unloadStartScreen();
+    session.windows.showAbout();
+}
+
+void aboutOk(Session& session) { session.windows.showStartScreen(); }
+
+void systemInformation(Session& session) {
+    Services& services = session.services;
+    const std::optional<QString> command =
+        services.registryRead(QString::fromLatin1(RegistryFile::kSysInfoKey),
+                              QString::fromLatin1(RegistryFile::kSysInfoValue));
+    if (command && !command->trimmed().isEmpty()) {
+        if (services.startProgram(*command, WindowStyle::NormalFocus)) {
+            return;
+        }
+    } else if (const std::optional<QString> folder =
+                   services.registryRead(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+                                         QStringLiteral("MSINFO"))) {
+        const QString program = QFileInfo(*folder).isAbsolute() && !folder->contains(QLatin1Char('\\'))
+                                    ? *folder + QStringLiteral("/MSINFO32.EXE")
+                                    : session.drive.resolve(*folder + QStringLiteral("\\MSINFO32.EXE"));
+        if (QFileInfo(program).isFile() &&
+            services.startProgram(QStringLiteral("\"%1\"").arg(program), WindowStyle::NormalFocus)) {
+            return;
+        }
+    }
+    services.msgBox(QStringLiteral("System Information Is Unavailable At This Time"), Buttons::Ok,
+                    Icon::None, QString());
+}
+
+}  // namespace StartActions
+}  // namespace vorn

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace vorn {
+
+struct Session;
+
+// What the start screen's controls and the About box's buttons do.
+namespace StartActions {
+void createNewDatabase(Session& session);
+void loadExistingDatabase(Session& session);
+void exitProgram(Session& session);
+void whatIsTabrix(Session& session);
+void disclaimer(Session& session);
+void help(Session& session);
+void about(Session& session);
+// The About box's OK.
+void aboutOk(Session& session);
+// The About box's System Info.
+void systemInformation(Session& session);
+}  // namespace StartActions
+
+// "Version " and the program's version, as the About box shows it.
+QString versionText();
+
+}  // namespace vorn

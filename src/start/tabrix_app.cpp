@@ -1,0 +1,131 @@
+#include "start/tabrix_app.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "console/console_window.h"
+#include "intake/input_source_window.h"
+#include "start/about_box.h"
+#include "start/login_window.h"
+#include "start/password_lock.h"
+#include "start/start_screen.h"
+#include "workspace/registry_file.h"
+
+namespace vorn {
+
+namespace {
+
+std::unique_ptr<Services> desktopServices(const Drive& drive) {
+    return std::make_unique<QtServices>(drive.resolve(QString::fromLatin1(RegistryFile::kPath)));
+}
+
+template <typename W>
+void unload(QPointer<W>& window) {
+    if (window) {
+        window->hide();
+        window->deleteLater();
+        window = nullptr;
+    }
+}
+
+}  // namespace
+
+TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> services)
+    : drive_(driveRoot),
+      services_(services ? std::move(services) : desktopServices(drive_)),
+      session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {}
+
+TabrixApp::~TabrixApp() {
+    for (QWidget* w : std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_, about_}) {
+        delete w;
+    }
+}
+
+bool TabrixApp::start() {
+    lock_ = std::make_unique<PasswordLock>(drive_, files_);
+    login_ = std::make_unique<LoginWindow>(*lock_, *services_);
+    login_->exec();
+    if (!login_->OK) {
+        return false;
+    }
+    workspace_.MarkSet = false;
+    workspace_.KeyTable = loadKeyTable(drive_);
+    showStartScreen();
+    workspace_.TypingBlocked = true;
+    return true;
+}
+
+void TabrixApp::changePassword() {
+    if (const std::optional<QString> password = lock_->change(*services_)) {
+        login_->txtPassword->setText(*password);
+    }
+}
+
+ConsoleModel& TabrixApp::loadConsole() {
+    if (!console_) {
+        console_ = std::make_unique<ConsoleModel>();
+        consoleWindow_ = new ConsoleWindow(session_, *console_);
+        consoleWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    return *console_;
+}
+
+void TabrixApp::showConsole() {
+    loadConsole();
+    consoleWindow_->setEnabled(console_->enabled);
+    consoleWindow_->show();
+    consoleWindow_->raise();
+    consoleWindow_->activateWindow();
+}
+
+void TabrixApp::unloadConsole() {
+    // The grid goes with its window; the window is deleted once its handler has returned.
+    ConsoleModel* model = console_.release();
+    if (consoleWindow_) {
+        connect(consoleWindow_, &QObject::destroyed, [model] { delete model; });
+        unload(consoleWindow_);
+    } else {
+        delete model;
+    }
+}
+
+void TabrixApp::showStartScreen() {
+    unload(startScreen_);
+    startScreen_ = new StartScreen(session_, [this] { changePassword(); });
+    startScreen_->showMaximized();
+}
+
+void TabrixApp::unloadStartScreen() { unload(startScreen_); }
+
+void TabrixApp::showInputSource() {
+    if (!inputSource_) {
+        inputSource_ = new InputSourceWindow(session_);
+    }
+    inputSource_->showMaximized();
+    inputSource_->raise();
+    inputSource_->activateWindow();
+}
+
+void TabrixApp::unloadInputSource() { unload(inputSource_); }
+
+void TabrixApp::showAbout() {
+    unload(about_);
+    about_ = new AboutBox(session_);
+    about_->show();
+}
+
+void TabrixApp::showHelp() {
+    services_->msgBox(QStringLiteral("The help topics are not installed in this version."),
+                      Buttons::Ok, Icon::Information, QStringLiteral("HELP"));
+}
+
+void TabrixApp::quit() {
+    try {
+        files_.closeAll();
+    } catch (const FileError&) {
+        files_.abandonAll();
+    }
+    QApplication::exit(0);
+}
+
+}  // namespace vorn

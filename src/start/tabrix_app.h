@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "console/console_window.h"
+#include "intake/input_source_window.h"
+#include "qt/qt_services.h"
+#include "start/about_box.h"
+#include "start/start_screen.h"
+#include "workspace/drive.h"
+#include "workspace/info_text.h"
+#include "workspace/sequential_files.h"
+#include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
+
+namespace vorn {
+
+class LoginWindow;
+class PasswordLock;
+
+// The running tabrix: the program-wide state, the services and the windows, which it loads,
+// shows and unloads as they hand control to each other.
+class TabrixApp : public QObject, public TabrixWindows {
+    Q_OBJECT
+public:
+    explicit TabrixApp(const QString& driveRoot, std::unique_ptr<Services> services = {});
+    ~TabrixApp() override;
+
+    // The start-up sequence: the login, then the shared state and the start screen. Returns
+    // false when the login was given up and the program must end.
+    bool start();
+
+    Session& session() { return session_; }
+    Workspace& workspace() { return workspace_; }
+    LoginWindow* loginWindow() const { return login_.get(); }
+    StartScreen* startScreen() const { return startScreen_; }
+    ConsoleWindow* consoleWindow() const { return consoleWindow_; }
+    InputSourceWindow* inputSourceWindow() const { return inputSource_; }
+    AboutBox* aboutBox() const { return about_; }
+
+    // The password change, offered by the start screen.
+    void changePassword();
+
+    ConsoleModel& loadConsole() override;
+    bool isConsoleLoaded() const override { return console_ != nullptr; }
+    void showConsole() override;
+    void unloadConsole() override;
+    void showStartScreen() override;
+    void unloadStartScreen() override;
+    void showInputSource() override;
+    void unloadInputSource() override;
+    void showAbout() override;
+    void showHelp() override;
+    void quit() override;
+
+private:
+    Drive drive_;
+    std::unique_ptr<Services> services_;
+    Workspace workspace_;
+    SequentialFiles files_;
+    InfoWindows infoWindows_;
+    Session session_;
+    std::unique_ptr<PasswordLock> lock_;
+    std::unique_ptr<LoginWindow> login_;
+    std::unique_ptr<ConsoleModel> console_;
+    QPointer<ConsoleWindow> consoleWindow_;
+    QPointer<StartScreen> startScreen_;
+    QPointer<InputSourceWindow> inputSource_;
+    QPointer<AboutBox> about_;
+};
+
+}  // namespace vorn

@@ -1,0 +1,97 @@
+#include "workspace/info_text.h"
+
+#include <QDir>
+
+#include "workspace/drive.h"
+#include "workspace/sequential_files.h"
+
+namespace vorn {
+
+namespace InfoUses {
+InfoUse tabrixInfo() {
+    return {QStringLiteral("\\VORN\\Text\\TabrixInfo.txt"), QStringLiteral("frmTabrixInfo"),
+            QStringLiteral("txtInfo1"), Icon::Information, QStringLiteral("Tabrix Information")};
+}
+InfoUse disclaimer() {
+    return {QStringLiteral("\\VORN\\Text\\Disclaimer.txt"), QStringLiteral("frmDisclaimer"),
+            QStringLiteral("Text1"), Icon::Exclamation, QStringLiteral("Tabrix Disclaimer")};
+}
+InfoUse summaryStatistics() {
+    return {QStringLiteral("C:\\VORN\\Text\\SummaryInfo.txt"), QStringLiteral("frmSumInfo"),
+            QStringLiteral("txtSum"), Icon::Information, {}};
+}
+InfoUse correlation() {
+    return {QStringLiteral("C:\\VORN\\Text\\Correlation1.txt"), QStringLiteral("frmTestCInfo"),
+            QStringLiteral("Correlate"), Icon::Information, {}};
+}
+InfoUse tTest() {
+    return {QStringLiteral("C:\\VORN\\Text\\Gossett.txt"), QStringLiteral("frmTestMInfo"),
+            QStringLiteral("txtGossett"), Icon::Information, {}};
+}
+InfoUse anova() {
+    return {QStringLiteral("C:\\VORN\\Text\\Fisher.txt"), QStringLiteral("frmTestFInfo"),
+            QStringLiteral("txtFisher"), Icon::Information, {}};
+}
+InfoUse merlin() {
+    return {QStringLiteral("\\VORN\\Text\\Merlin.txt"), QStringLiteral("frmMerlinInfo"),
+            QStringLiteral("txtMerlin"), Icon::Information, {}};
+}
+InfoUse cashFlow() {
+    return {QStringLiteral("\\VORN\\Text\\CashInfo.txt"), QStringLiteral("frmCashInfo"),
+            QStringLiteral("txtCashInfo"), Icon::Information, {}};
+}
+InfoUse randomSets() {
+    return {QStringLiteral("C:\\VORN\\Text\\Random.txt"), QStringLiteral("frmRandomInfo"),
+            QStringLiteral("txtRandom"), Icon::Information,
+            QStringLiteral("Random Table Information")};
+}
+InfoUse primes() {
+    return {QStringLiteral("C:\\VORN\\Text\\Primes.txt"), QStringLiteral("frmPrimeInfo"),
+            QStringLiteral("txtPrime"), Icon::Information, QStringLiteral("Prime Table Information")};
+}
+InfoUse passKey() {
+    return {QStringLiteral("C:\\VORN\\Text\\PassKey.txt"), QStringLiteral("frmPassKeyInfo"),
+            QStringLiteral("txtPasskey"), Icon::Information, {}};
+}
+InfoUse gettingStarted() {
+    return {QStringLiteral("\\vorn\\text\\GetStart.txt"), QStringLiteral("frmHELP"),
+            QStringLiteral("txtHelpText"), Icon::Information,
+            QStringLiteral("Getting Started with Tabrix")};
+}
+}  // namespace InfoUses
+
+bool showInformation(const InfoUse& use, QString& text, const Drive& drive, SequentialFiles& files,
+                     Services& services) {
+    static const QString kEndItem = QStringLiteral("<EOF>");
+    const QString localPath = drive.resolve(use.path);
+    const QString shownPath = QDir::toNativeSeparators(localPath);
+    QString collected = text;
+    try {
+        files.openInput(2, localPath);
+    } catch (const FileError&) {
+        services.msgBox(QStringLiteral("The information file %1 could not be opened.").arg(shownPath),
+                        Buttons::Ok, Icon::Exclamation, use.title);
+        return false;
+    }
+    try {
+        QString item;
+        do {
+            item = files.inputItem(2);
+            collected += item;
+            collected += QStringLiteral("\r\n");
+        } while (item != kEndItem);
+    } catch (const FileError&) {
+        files.close(2);
+        services.msgBox(QStringLiteral("The information file %1 is incomplete: it does not end "
+                                       "with the line <EOF>.")
+                            .arg(shownPath),
+                        Buttons::Ok, Icon::Exclamation, use.title);
+        return false;
+    }
+    text = std::move(collected);
+    services.msgBox(text, Buttons::Ok, use.icon, use.title);
+    files.close(2);
+    return true;
+}
+
+}  // namespace vorn

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "workspace/console_model.h"
+
+namespace vorn {
+
+class Drive;
+class InfoWindows;
+class SequentialFiles;
+class Services;
+struct Workspace;
+
+// How tabrix's windows hand control to each other: load and show the next window, unload
+// themselves. The Qt application implements it with real windows; logic tests record the calls.
+class TabrixWindows {
+public:
+    virtual ~TabrixWindows() = default;
+
+    // The data console, loaded first if it is not.
+    virtual ConsoleModel& loadConsole() = 0;
+    virtual bool isConsoleLoaded() const = 0;
+    virtual void showConsole() = 0;
+    virtual void unloadConsole() = 0;
+
+    virtual void showStartScreen() = 0;  // a fresh start screen
+    virtual void unloadStartScreen() = 0;
+    // The input source window, with its source options cleared.
+    virtual void showInputSource() = 0;
+    virtual void unloadInputSource() = 0;
+    virtual void showAbout() = 0;
+    virtual void showHelp() = 0;
+    // Ends the program.
+    virtual void quit() = 0;
+};
+
+// Everything a handler of tabrix reaches: the program-wide variables, the outside world, the
+// install drive, the sequential files, the other windows and the hidden information windows.
+struct Session {
+    Workspace& ws;
+    Services& services;
+    const Drive& drive;
+    SequentialFiles& files;
+    TabrixWindows& windows;
+    InfoWindows& infoWindows;
+};
+
+}  // namespace vorn

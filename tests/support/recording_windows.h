@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "workspace/tabrix_session.h"
+
+namespace vorn::testing {
+
+// TabrixWindows without widgets: records which windows were shown and unloaded, and keeps a
+// console model so handlers can fill its grid.
+class RecordingWindows : public TabrixWindows {
+public:
+    QStringList log;
+    std::unique_ptr<ConsoleModel> console;
+    bool quitCalled = false;
+
+    ConsoleModel& loadConsole() override {
+        if (!console) {
+            log << "loadConsole";
+            console = std::make_unique<ConsoleModel>();
+        }
+        return *console;
+    }
+    bool isConsoleLoaded() const override { return console != nullptr; }
+    void showConsole() override { log << "showConsole"; }
+    void unloadConsole() override {
+        log << "unloadConsole";
+        console.reset();
+    }
+    void showStartScreen() override { log << "showStartScreen"; }
+    void unloadStartScreen() override { log << "unloadStartScreen"; }
+    void showInputSource() override { log << "showInputSource"; }
+    void unloadInputSource() override { log << "unloadInputSource"; }
+    void showAbout() override { log << "showAbout"; }
+    void showHelp() override { log << "showHelp"; }
+    void quit() override {
+        log << "quit";
+        quitCalled = true;
+    }
+};
+
+}  // namespace vorn::testing
