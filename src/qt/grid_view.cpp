@@ -137,7 +137,10 @@ class FixedCellHeader : public QHeaderView {
 
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        // The style hands back "no clip" as an empty clip, which would hide the lines drawn after.
+        painter->save();
         QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
         painter->save();
         painter->setPen(lineColor_);
         painter->drawLine(rect.topRight(), rect.bottomRight());
@@ -201,8 +204,11 @@ void GridView::applyAppearance() {
     horizontalHeader()->setVisible(model_->headerRows() > 0);
     verticalHeader()->setVisible(model_->headerCols() > 0);
     const QColor fixedLines = toQColor(grid_.gridColorFixed());
-    static_cast<FixedCellHeader*>(horizontalHeader())->setLineColor(fixedLines);
-    static_cast<FixedCellHeader*>(verticalHeader())->setLineColor(fixedLines);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        if (auto* fixedCells = dynamic_cast<FixedCellHeader*>(header)) {
+            fixedCells->setLineColor(fixedLines);
+        }
+    }
 }
 
 void GridView::scheduleSync() {

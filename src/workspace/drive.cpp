@@ -74,8 +74,8 @@ bool Drive::seed(const QString& root, const QString& installedTree) {
         return true;
     }
     const Drive drive(root);
-    const QDir source(installedTree);
-    QDirIterator it(installedTree, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    const QDir source(QDir(installedTree).absolutePath());
+    QDirIterator it(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     bool ok = true;
     while (it.hasNext()) {
         const QString from = it.next();

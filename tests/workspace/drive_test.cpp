@@ -75,3 +75,18 @@ TEST(DriveTest, RootChoiceFollowsArgumentsThenEnvironment) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST(DriveTest, SeedingWorksFromARelativeInstalledPath) {
+    QTemporaryDir installed;
+    testing::writeBytes(installed.filePath("VORN/Text/A.txt"), "a");
+    QTemporaryDir user;
+    const QString relative = QDir::current().relativeFilePath(installed.path());
+    ASSERT_TRUE(Drive::seed(user.path(), relative));
+    EXPECT_EQ(testing::readBytes(user.filePath("VORN/Text/A.txt")), "a");
+}
+
+}  // namespace
+}  // namespace vorn

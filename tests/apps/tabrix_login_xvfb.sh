@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Starts the real tabrix on a virtual display, as a user would: a wrong password is refused with
+# the "Login" message, the factory password opens "Tabrix StartUp", and the password file then
+# holds a hash. Usage: tabrix_login_xvfb.sh TABRIX INSTALLED_DRIVE [SCREENSHOT_DIR]
+set -euo pipefail
+tabrix=$1
+installed=$(cd "$2" && pwd)
+shots=${3:-}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export VORN_DRIVE="$work/drive" VORN_INSTALL_DRIVE="$installed" HOME="$work"
+export TABRIX="$tabrix" SHOTS="$shots"
+
+xvfb-run -a -s "-screen 0 1280x800x24" bash -euo pipefail -c '
+wait_for() {  # wait_for TITLE: the id of a visible window of that exact title
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    [ -z "$SHOTS" ] || import -window root "$SHOTS/failure.png"
+    echo "no window \"$1\" appeared" >&2
+    return 1
+}
+gone() {  # gone TITLE: succeeds once no visible window has that title
+    for _ in $(seq 1 50); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    echo "window \"$1\" stayed" >&2
+    return 1
+}
+shot() { [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
+
+"$TABRIX" >"$VORN_DRIVE.log" 2>&1 &
+pid=$!
+login=$(wait_for "Tabrix Login *Tabrix")
+xdotool windowfocus --sync "$login"
+shot xvfb-login
+
+xdotool type --delay 30 "bolk82"
+xdotool key Return
+wait_for "Login" >/dev/null
+# A window is found as soon as it is mapped; give it a moment to take the keyboard.
+sleep 0.5
+shot xvfb-wrong-password
+xdotool key Return
+sleep 0.5
+gone "Login"
+xdotool windowfocus --sync "$login"
+xdotool key ctrl+a BackSpace
+xdotool type --delay 30 "BOLK82"
+sleep 0.3
+xdotool key Return
+wait_for "Tabrix StartUp" >/dev/null
+sleep 0.5
+shot xvfb-start-screen
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+'
+
+file="$VORN_DRIVE/VORN/Bolk82/BOlk82.txt"
+if ! grep -q "^\"\$argon2id\\$" "$file" || grep -q "BOLK82" "$file"; then
+    echo "password file does not hold a hash: $(cat "$file")" >&2
+    exit 1
+fi
+echo "login under Xvfb: passed"
