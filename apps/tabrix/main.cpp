@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "qt/app_icon.h"
+#include "qt/desktop_style.h"
 #include "start/tabrix_app.h"
 #include "workspace/drive.h"
 #include "workspace/registry_file.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
                                             .arg(VORN_VERSION_MINOR)
                                             .arg(VORN_VERSION_PATCH));
     QApplication::setWindowIcon(vorn::tabrixIcon());
+    vorn::applyDesktopStyle();
 
     const QString root = vorn::Drive::chooseRoot(QApplication::arguments());
     vorn::Drive::seed(root, vorn::Drive::installedTree());

@@ -19,10 +19,9 @@ ConsoleWindow::ConsoleWindow(Session& session, ConsoleModel& model, QWidget* par
     withDesignName(this, "Form1");
     setWindowTitle(QString());
     setWindowIcon(tabrixIcon());
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(kCyan));
-    setPalette(palette);
+    // Only the window's own background is cyan; the grid keeps its neutral palette.
+    setStyleSheet(QStringLiteral("#Form1 { background: %1; }").arg(toQColor(kCyan).name()));
+    setAttribute(Qt::WA_StyledBackground);
 
     CCost = withDesignName(new GridView(model_.CCost), "CCost");
     CCost->setToolTip(QStringLiteral("Edit Grid"));

@@ -1,0 +1,68 @@
+// Renders every tabrix window to a PNG file, so anyone can look at them without clicking
+// through the program: screenshots OUTPUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+#include "qt/app_icon.h"
+#include "qt/desktop_style.h"
+#include "start/login_window.h"
+#include "start/password_lock.h"
+#include "start/tabrix_app.h"
+#include "workspace/drive.h"
+#include "workspace/matrix_start.h"
+
+namespace {
+
+constexpr QSize kScreen(1280, 800);
+
+bool save(QWidget* window, const QString& dir, const QString& name, bool maximized) {
+    if (window == nullptr) {
+        std::fprintf(stderr, "no window for %s\n", qPrintable(name));
+        return false;
+    }
+    if (maximized) {
+        window->resize(kScreen);
+    } else {
+        window->adjustSize();
+    }
+    window->show();
+    QApplication::processEvents();
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool ok = window->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tabrix"));
+    vorn::applyDesktopStyle();
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(out);
+
+    QTemporaryDir driveDir;
+    vorn::Drive::seed(driveDir.path(), vorn::Drive::installedTree());
+    vorn::TabrixApp tabrix(driveDir.path());
+    bool ok = true;
+
+    vorn::SequentialFiles files;
+    vorn::Drive drive(driveDir.path());
+    vorn::PasswordLock lock(drive, files);
+    vorn::LoginWindow login(lock, tabrix.session().services);
+    ok = save(&login, out, QStringLiteral("login"), false) && ok;
+
+    tabrix.showStartScreen();
+    ok = save(tabrix.startScreen(), out, QStringLiteral("start-screen"), true) && ok;
+    tabrix.showAbout();
+    ok = save(tabrix.aboutBox(), out, QStringLiteral("about-box"), false) && ok;
+    tabrix.showInputSource();
+    ok = save(tabrix.inputSourceWindow(), out, QStringLiteral("input-source"), true) && ok;
+    vorn::startEmptyMatrix(tabrix.session());
+    ok = save(tabrix.consoleWindow(), out, QStringLiteral("console-blank"), true) && ok;
+    return ok ? 0 : 1;
+}
