@@ -23,13 +23,15 @@ InputSourceWindow::InputSourceWindow(Session& session, QWidget* parent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
 
-    auto* title = withDesignName(new QLabel(QStringLiteral("Database/Matrix  Creation")), "lblDatabase");
+    auto* title =
+        withDesignName(new QLabel(QStringLiteral("Database/Matrix  Creation")), "lblDatabase");
     QFont titleFont(QStringLiteral("Arial"), 20);
     titleFont.setBold(true);
     title->setFont(titleFont);
     cmdPresto = withDesignName(new QPushButton(QStringLiteral("PRESTO")), "cmdPresto");
     cmdPresto->setToolTip(QStringLiteral("Go Edit Now"));
-    cmdPresto->setStyleSheet(QStringLiteral("color: green; font: bold 14pt 'Arial'; padding: 8px 24px;"));
+    cmdPresto->setStyleSheet(
+        QStringLiteral("color: green; font: bold 14pt 'Arial'; padding: 8px 24px;"));
     cmdExit = withDesignName(new QPushButton(QStringLiteral("EXIT")), "cmdExit");
     cmdExit->setStyleSheet(QStringLiteral("color: red; padding: 8px 24px;"));
 

@@ -49,12 +49,14 @@ QIcon drawIcon(const QColor& tile, const QColor& letterColor, QChar letter) {
 }  // namespace
 
 QIcon tabrixIcon() {
-    static const QIcon icon = drawIcon(QColor(0, 150, 150), QColor(255, 255, 160), QLatin1Char('T'));
+    static const QIcon icon =
+        drawIcon(QColor(0, 150, 150), QColor(255, 255, 160), QLatin1Char('T'));
     return icon;
 }
 
 QIcon webrovaIcon() {
-    static const QIcon icon = drawIcon(QColor(40, 80, 160), QColor(255, 255, 255), QLatin1Char('W'));
+    static const QIcon icon =
+        drawIcon(QColor(40, 80, 160), QColor(255, 255, 255), QLatin1Char('W'));
     return icon;
 }
 

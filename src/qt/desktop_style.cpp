@@ -23,6 +23,8 @@ public:
 
 }  // namespace
 
-void applyDesktopStyle() { QApplication::setStyle(new DesktopStyle); }
+void applyDesktopStyle() {
+    QApplication::setStyle(new DesktopStyle);
+}
 
 }  // namespace vorn

@@ -26,7 +26,7 @@ struct GridCell {
 // gone (such cells read as empty until the reset).
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
-  public:
+public:
     explicit GridModel(FlexGrid& grid, QObject* parent = nullptr);
 
     FlexGrid& grid() const { return grid_; }
@@ -44,7 +44,7 @@ class GridModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-  private:
+private:
     void onCellChanged(int row, int col);
     void reset();
     void takeShape();

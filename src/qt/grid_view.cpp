@@ -127,7 +127,7 @@ int mouseButton(Qt::MouseButton button) {
 
 // A header whose section borders are drawn in the grid's colour for lines between fixed cells.
 class FixedCellHeader : public QHeaderView {
-  public:
+public:
     using QHeaderView::QHeaderView;
 
     void setLineColor(const QColor& color) {
@@ -135,7 +135,7 @@ class FixedCellHeader : public QHeaderView {
         viewport()->update();
     }
 
-  protected:
+protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         // The style hands back "no clip" as an empty clip, which would hide the lines drawn after.
         painter->save();
@@ -148,7 +148,7 @@ class FixedCellHeader : public QHeaderView {
         painter->restore();
     }
 
-  private:
+private:
     QColor lineColor_ = Qt::black;
 };
 

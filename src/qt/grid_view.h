@@ -17,13 +17,13 @@ namespace vorn {
 // million selection updates.
 class GridView : public QTableView {
     Q_OBJECT
-  public:
+public:
     explicit GridView(FlexGrid& grid, QWidget* parent = nullptr);
 
     FlexGrid& grid() const { return grid_; }
     GridModel* gridModel() const { return model_; }
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -32,7 +32,7 @@ class GridView : public QTableView {
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
-  private:
+private:
     // The mouse button held since the last press, in the grid's numbering, and whether its
     // release is a click on a cell (which also lets it drag a selection).
     struct Press {

@@ -7,8 +7,12 @@
 
 namespace vorn {
 
-inline QColor toQColor(OleColor c) { return QColor(oleRed(c), oleGreen(c), oleBlue(c)); }
-inline OleColor fromQColor(const QColor& c) { return oleRgb(c.red(), c.green(), c.blue()); }
+inline QColor toQColor(OleColor c) {
+    return QColor(oleRed(c), oleGreen(c), oleBlue(c));
+}
+inline OleColor fromQColor(const QColor& c) {
+    return oleRgb(c.red(), c.green(), c.blue());
+}
 
 inline QFont toQFont(const FontSpec& spec) {
     QFont font(spec.name);
@@ -21,8 +25,8 @@ inline QFont toQFont(const FontSpec& spec) {
 }
 
 inline FontSpec fromQFont(const QFont& font) {
-    return {font.family(), font.pointSizeF(), font.bold(), font.italic(), font.strikeOut(),
-            font.underline()};
+    return {font.family(), font.pointSizeF(), font.bold(),
+            font.italic(), font.strikeOut(),  font.underline()};
 }
 
 }  // namespace vorn

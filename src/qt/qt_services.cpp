@@ -89,7 +89,9 @@ QMessageBox::Icon messageIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-QString titleOrDefault(const QString& title) { return title.isEmpty() ? applicationTitle() : title; }
+QString titleOrDefault(const QString& title) {
+    return title.isEmpty() ? applicationTitle() : title;
+}
 
 QString displayText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -206,7 +208,8 @@ std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& reque
 
 std::optional<FontChoice> QtServices::fontDialog(const FontChoice& current) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, toQFont(current.font), QApplication::activeWindow());
+    const QFont chosen =
+        QFontDialog::getFont(&ok, toQFont(current.font), QApplication::activeWindow());
     if (!ok) {
         return std::nullopt;
     }

@@ -15,7 +15,8 @@
 namespace vorn {
 
 QString LoginWindow::caption() {
-    return QStringLiteral("Tabrix Login") + QString(33, QLatin1Char(' ')) + QStringLiteral("Tabrix");
+    return QStringLiteral("Tabrix Login") + QString(33, QLatin1Char(' ')) +
+           QStringLiteral("Tabrix");
 }
 
 LoginWindow::LoginWindow(PasswordLock& lock, Services& services, QWidget* parent)

@@ -57,18 +57,26 @@ void exitProgram(Session& session) {
     session.windows.quit();
 }
 
-void whatIsTabrix(Session& session) { showInfo(session, InfoUses::tabrixInfo()); }
+void whatIsTabrix(Session& session) {
+    showInfo(session, InfoUses::tabrixInfo());
+}
 
-void disclaimer(Session& session) { showInfo(session, InfoUses::disclaimer()); }
+void disclaimer(Session& session) {
+    showInfo(session, InfoUses::disclaimer());
+}
 
-void help(Session& session) { session.windows.showHelp(); }
+void help(Session& session) {
+    session.windows.showHelp();
+}
 
 void about(Session& session) {
     session.windows.unloadStartScreen();
     session.windows.showAbout();
 }
 
-void aboutOk(Session& session) { session.windows.showStartScreen(); }
+void aboutOk(Session& session) {
+    session.windows.showStartScreen();
+}
 
 void systemInformation(Session& session) {
     Services& services = session.services;
@@ -79,14 +87,16 @@ void systemInformation(Session& session) {
         if (services.startProgram(*command, WindowStyle::NormalFocus)) {
             return;
         }
-    } else if (const std::optional<QString> folder =
-                   services.registryRead(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
-                                         QStringLiteral("MSINFO"))) {
-        const QString program = QFileInfo(*folder).isAbsolute() && !folder->contains(QLatin1Char('\\'))
-                                    ? *folder + QStringLiteral("/MSINFO32.EXE")
-                                    : session.drive.resolve(*folder + QStringLiteral("\\MSINFO32.EXE"));
+    } else if (const std::optional<QString> folder = services.registryRead(
+                   QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+                   QStringLiteral("MSINFO"))) {
+        const QString program =
+            QFileInfo(*folder).isAbsolute() && !folder->contains(QLatin1Char('\\'))
+                ? *folder + QStringLiteral("/MSINFO32.EXE")
+                : session.drive.resolve(*folder + QStringLiteral("\\MSINFO32.EXE"));
         if (QFileInfo(program).isFile() &&
-            services.startProgram(QStringLiteral("\"%1\"").arg(program), WindowStyle::NormalFocus)) {
+            services.startProgram(QStringLiteral("\"%1\"").arg(program),
+                                  WindowStyle::NormalFocus)) {
             return;
         }
     }

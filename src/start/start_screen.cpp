@@ -24,7 +24,9 @@ constexpr OleColor kRedText = 0x000000FF;
 constexpr OleColor kLightCyan = 0x00FFFF80;
 constexpr OleColor kDarkRed = 0x00000080;
 
-QString css(OleColor c) { return toQColor(c).name(); }
+QString css(OleColor c) {
+    return toQColor(c).name();
+}
 
 QFont arial(double points, bool bold, bool italic = false, bool underline = false) {
     QFont font(QStringLiteral("Arial"));
@@ -38,12 +40,13 @@ QFont arial(double points, bool bold, bool italic = false, bool underline = fals
 QPushButton* redButton(const QString& caption, const QFont& font, const char* designName) {
     auto* button = withDesignName(new QPushButton(caption), designName);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { color: %1; background: #f4f4f4; border: 2px outset #d8d8d8;"
-        " border-radius: 6px; padding: 10px 28px; }"
-        "QPushButton:hover { background: #ffffff; }"
-        "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:focus { border-color: #ffd27f; }").arg(css(kRedText)));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: #f4f4f4; border: 2px outset #d8d8d8;"
+                       " border-radius: 6px; padding: 10px 28px; }"
+                       "QPushButton:hover { background: #ffffff; }"
+                       "QPushButton:pressed { border-style: inset; }"
+                       "QPushButton:focus { border-color: #ffd27f; }")
+            .arg(css(kRedText)));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -94,7 +97,8 @@ StartScreen::StartScreen(Session& session, std::function<void()> changePassword,
     connect(cmdExisting, &QPushButton::clicked, this,
             [this] { StartActions::loadExistingDatabase(session_); });
     connect(Command1, &QPushButton::clicked, this, [this] { StartActions::exitProgram(session_); });
-    connect(lblWhat, &ClickableLabel::clicked, this, [this] { StartActions::whatIsTabrix(session_); });
+    connect(lblWhat, &ClickableLabel::clicked, this,
+            [this] { StartActions::whatIsTabrix(session_); });
     connect(lblDisclaimer, &ClickableLabel::clicked, this,
             [this] { StartActions::disclaimer(session_); });
     connect(lblMaker, &ClickableLabel::clicked, this, std::move(changePassword));
@@ -120,16 +124,18 @@ QWidget* StartScreen::buildHeading() {
 QWidget* StartScreen::buildLogo() {
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("logoFrame"));
-    frame->setStyleSheet(QStringLiteral(
-        "#logoFrame { background: %1; border: 2px solid #5aa6a6; border-radius: 10px; }")
-                             .arg(css(kLightCyan)));
+    frame->setStyleSheet(
+        QStringLiteral(
+            "#logoFrame { background: %1; border: 2px solid #5aa6a6; border-radius: 10px; }")
+            .arg(css(kLightCyan)));
     auto* letters = new QHBoxLayout;
     letters->setSpacing(2);
     const QString name = QStringLiteral("Tabrix");
     for (qsizetype i = 0; i < name.size(); ++i) {
         auto* letter = new QLabel(name.mid(i, 1));
         letter->setFont(arial(i == 0 ? 48 : 24, true));
-        letter->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(kDarkRed)));
+        letter->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(css(kDarkRed)));
         letter->setAlignment(Qt::AlignBottom);
         letters->addWidget(letter, 0, Qt::AlignBottom);
     }
@@ -146,14 +152,15 @@ QWidget* StartScreen::buildLogo() {
 
 QWidget* StartScreen::buildCommands() {
     auto* box = new QWidget;
-    cmdImmediate = redButton(QStringLiteral("Create a New Database"), arial(15.75, true, false, true),
-                             "cmdImmediate");
+    cmdImmediate = redButton(QStringLiteral("Create a New Database"),
+                             arial(15.75, true, false, true), "cmdImmediate");
     cmdImmediate->setToolTip(QStringLiteral("Immediate Database Creation"));
     cmdExisting = redButton(QStringLiteral("Load an Existing Database"),
                             arial(14.25, true, false, true), "cmdExisting");
     Command1 = redButton(QStringLiteral("EXIT"), arial(12, true), "Command1");
     Command1->setMinimumWidth(140);
-    lblDisclaimer = withDesignName(new ClickableLabel(QStringLiteral("Disclaimer")), "lblDisclaimer");
+    lblDisclaimer =
+        withDesignName(new ClickableLabel(QStringLiteral("Disclaimer")), "lblDisclaimer");
     lblDisclaimer->setFont(arial(14.25, true));
     lblDisclaimer->setAlignment(Qt::AlignCenter);
     lblDisclaimer->setStyleSheet(QStringLiteral("color: %1;").arg(css(kRedText)));

@@ -36,7 +36,8 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
       session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {}
 
 TabrixApp::~TabrixApp() {
-    for (QWidget* w : std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_, about_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_, about_}) {
         delete w;
     }
 }
@@ -95,7 +96,9 @@ void TabrixApp::showStartScreen() {
     startScreen_->showMaximized();
 }
 
-void TabrixApp::unloadStartScreen() { unload(startScreen_); }
+void TabrixApp::unloadStartScreen() {
+    unload(startScreen_);
+}
 
 void TabrixApp::showInputSource() {
     if (!inputSource_) {
@@ -106,7 +109,9 @@ void TabrixApp::showInputSource() {
     inputSource_->activateWindow();
 }
 
-void TabrixApp::unloadInputSource() { unload(inputSource_); }
+void TabrixApp::unloadInputSource() {
+    unload(inputSource_);
+}
 
 void TabrixApp::showAbout() {
     unload(about_);

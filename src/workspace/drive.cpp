@@ -15,8 +15,8 @@ QString Drive::resolve(const QString& windowsPath) const {
     QString path = windowsPath.trimmed();
     static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:"));
     path.remove(driveLetter);
-    const QStringList parts = path.split(QRegularExpression(QStringLiteral("[\\\\/]")),
-                                         Qt::SkipEmptyParts);
+    const QStringList parts =
+        path.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
     QStringList resolved;
     for (const QString& part : parts) {
         if (part == QLatin1String(".")) {
@@ -28,7 +28,9 @@ QString Drive::resolve(const QString& windowsPath) const {
             }
             continue;
         }
-        const QDir here(root_ + (resolved.isEmpty() ? QString() : QLatin1Char('/') + resolved.join(QLatin1Char('/'))));
+        const QDir here(root_ + (resolved.isEmpty()
+                                     ? QString()
+                                     : QLatin1Char('/') + resolved.join(QLatin1Char('/'))));
         QString chosen = part;
         if (!here.exists(part)) {
             const QStringList entries =

@@ -37,8 +37,12 @@ void FlexGrid::checkCell(int row, int col) const {
     }
 }
 
-void FlexGrid::setRows(int rows) { resize(rows, cols_); }
-void FlexGrid::setCols(int cols) { resize(rows_, cols); }
+void FlexGrid::setRows(int rows) {
+    resize(rows, cols_);
+}
+void FlexGrid::setCols(int cols) {
+    resize(rows_, cols);
+}
 
 void FlexGrid::resize(int rows, int cols) {
     checkSize(rows, cols);
@@ -105,8 +109,12 @@ void FlexGrid::setFixedCols(int n) {
     emit appearanceChanged();
 }
 
-void FlexGrid::setRow(int row) { setCurrentCell(row, col_); }
-void FlexGrid::setCol(int col) { setCurrentCell(row_, col); }
+void FlexGrid::setRow(int row) {
+    setCurrentCell(row, col_);
+}
+void FlexGrid::setCol(int col) {
+    setCurrentCell(row_, col);
+}
 
 void FlexGrid::setCurrentCell(int row, int col) {
     checkCell(row, col);
@@ -272,7 +280,9 @@ void FlexGrid::announceShape() {
     }
 }
 
-FlexGrid::BulkUpdate::BulkUpdate(FlexGrid& grid) : grid_(grid) { ++grid_.bulkDepth_; }
+FlexGrid::BulkUpdate::BulkUpdate(FlexGrid& grid) : grid_(grid) {
+    ++grid_.bulkDepth_;
+}
 
 FlexGrid::BulkUpdate::~BulkUpdate() {
     if (--grid_.bulkDepth_ == 0) {

@@ -23,9 +23,15 @@ inline constexpr OleColor kDefaultCellColor = 0xFFFFFFFF;
 constexpr OleColor oleRgb(int red, int green, int blue) {
     return static_cast<OleColor>((blue & 0xFF) << 16 | (green & 0xFF) << 8 | (red & 0xFF));
 }
-constexpr int oleRed(OleColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int oleGreen(OleColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int oleBlue(OleColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int oleRed(OleColor c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int oleGreen(OleColor c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int oleBlue(OleColor c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 struct FontSpec {
     QString name = QStringLiteral("Arial");

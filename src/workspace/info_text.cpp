@@ -17,28 +17,46 @@ InfoUse disclaimer() {
             QStringLiteral("Text1"), Icon::Exclamation, QStringLiteral("Tabrix Disclaimer")};
 }
 InfoUse summaryStatistics() {
-    return {QStringLiteral("C:\\VORN\\Text\\SummaryInfo.txt"), QStringLiteral("frmSumInfo"),
-            QStringLiteral("txtSum"), Icon::Information, {}};
+    return {QStringLiteral("C:\\VORN\\Text\\SummaryInfo.txt"),
+            QStringLiteral("frmSumInfo"),
+            QStringLiteral("txtSum"),
+            Icon::Information,
+            {}};
 }
 InfoUse correlation() {
-    return {QStringLiteral("C:\\VORN\\Text\\Correlation1.txt"), QStringLiteral("frmTestCInfo"),
-            QStringLiteral("Correlate"), Icon::Information, {}};
+    return {QStringLiteral("C:\\VORN\\Text\\Correlation1.txt"),
+            QStringLiteral("frmTestCInfo"),
+            QStringLiteral("Correlate"),
+            Icon::Information,
+            {}};
 }
 InfoUse tTest() {
-    return {QStringLiteral("C:\\VORN\\Text\\Gossett.txt"), QStringLiteral("frmTestMInfo"),
-            QStringLiteral("txtGossett"), Icon::Information, {}};
+    return {QStringLiteral("C:\\VORN\\Text\\Gossett.txt"),
+            QStringLiteral("frmTestMInfo"),
+            QStringLiteral("txtGossett"),
+            Icon::Information,
+            {}};
 }
 InfoUse anova() {
-    return {QStringLiteral("C:\\VORN\\Text\\Fisher.txt"), QStringLiteral("frmTestFInfo"),
-            QStringLiteral("txtFisher"), Icon::Information, {}};
+    return {QStringLiteral("C:\\VORN\\Text\\Fisher.txt"),
+            QStringLiteral("frmTestFInfo"),
+            QStringLiteral("txtFisher"),
+            Icon::Information,
+            {}};
 }
 InfoUse merlin() {
-    return {QStringLiteral("\\VORN\\Text\\Merlin.txt"), QStringLiteral("frmMerlinInfo"),
-            QStringLiteral("txtMerlin"), Icon::Information, {}};
+    return {QStringLiteral("\\VORN\\Text\\Merlin.txt"),
+            QStringLiteral("frmMerlinInfo"),
+            QStringLiteral("txtMerlin"),
+            Icon::Information,
+            {}};
 }
 InfoUse cashFlow() {
-    return {QStringLiteral("\\VORN\\Text\\CashInfo.txt"), QStringLiteral("frmCashInfo"),
-            QStringLiteral("txtCashInfo"), Icon::Information, {}};
+    return {QStringLiteral("\\VORN\\Text\\CashInfo.txt"),
+            QStringLiteral("frmCashInfo"),
+            QStringLiteral("txtCashInfo"),
+            Icon::Information,
+            {}};
 }
 InfoUse randomSets() {
     return {QStringLiteral("C:\\VORN\\Text\\Random.txt"), QStringLiteral("frmRandomInfo"),
@@ -47,11 +65,15 @@ InfoUse randomSets() {
 }
 InfoUse primes() {
     return {QStringLiteral("C:\\VORN\\Text\\Primes.txt"), QStringLiteral("frmPrimeInfo"),
-            QStringLiteral("txtPrime"), Icon::Information, QStringLiteral("Prime Table Information")};
+            QStringLiteral("txtPrime"), Icon::Information,
+            QStringLiteral("Prime Table Information")};
 }
 InfoUse passKey() {
-    return {QStringLiteral("C:\\VORN\\Text\\PassKey.txt"), QStringLiteral("frmPassKeyInfo"),
-            QStringLiteral("txtPasskey"), Icon::Information, {}};
+    return {QStringLiteral("C:\\VORN\\Text\\PassKey.txt"),
+            QStringLiteral("frmPassKeyInfo"),
+            QStringLiteral("txtPasskey"),
+            Icon::Information,
+            {}};
 }
 InfoUse gettingStarted() {
     return {QStringLiteral("\\vorn\\text\\GetStart.txt"), QStringLiteral("frmHELP"),
@@ -69,8 +91,9 @@ bool showInformation(const InfoUse& use, QString& text, const Drive& drive, Sequ
     try {
         files.openInput(2, localPath);
     } catch (const FileError&) {
-        services.msgBox(QStringLiteral("The information file %1 could not be opened.").arg(shownPath),
-                        Buttons::Ok, Icon::Exclamation, use.title);
+        services.msgBox(
+            QStringLiteral("The information file %1 could not be opened.").arg(shownPath),
+            Buttons::Ok, Icon::Exclamation, use.title);
         return false;
     }
     try {

@@ -15,8 +15,12 @@ namespace {
 constexpr qsizetype kFlushThreshold = 1 << 16;
 const QByteArray kLineEnd("\r\n");
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -53,7 +57,9 @@ struct SequentialFiles::Channel {
 };
 
 SequentialFiles::SequentialFiles() = default;
-SequentialFiles::~SequentialFiles() { abandonAll(); }
+SequentialFiles::~SequentialFiles() {
+    abandonAll();
+}
 
 SequentialFiles::Channel& SequentialFiles::channel(int number) {
     if (number < kFirstNumber || number > kLastNumber || !channels_[number]) {
@@ -282,12 +288,14 @@ void SequentialFiles::deleteFile(const QString& path) {
     }
 }
 
-bool SequentialFiles::exists(const QString& path) { return QFileInfo::exists(path); }
+bool SequentialFiles::exists(const QString& path) {
+    return QFileInfo::exists(path);
+}
 
 QString FileListing::first(const QString& directory, const QString& pattern) {
     const QRegularExpression wildcard(
-        QRegularExpression::wildcardToRegularExpression(pattern,
-                                                        QRegularExpression::UnanchoredWildcardConversion),
+        QRegularExpression::wildcardToRegularExpression(
+            pattern, QRegularExpression::UnanchoredWildcardConversion),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression anchored(QRegularExpression::anchoredPattern(wildcard.pattern()),
                                       QRegularExpression::CaseInsensitiveOption);

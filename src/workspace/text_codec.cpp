@@ -19,7 +19,9 @@ char16_t cp1252(unsigned char byte) {
     return byte;
 }
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Length of a valid UTF-8 sequence at data, or 0 when the bytes there are not one.
 qsizetype utf8SequenceLength(const unsigned char* data, qsizetype size) {

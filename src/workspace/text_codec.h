@@ -9,7 +9,9 @@ namespace vorn {
 // UTF-8, falls back to Windows-1252 byte by byte, so files from older installations keep their
 // accented letters.
 QString decodeText(const char* data, qsizetype size);
-inline QString decodeText(const QByteArray& bytes) { return decodeText(bytes.constData(), bytes.size()); }
+inline QString decodeText(const QByteArray& bytes) {
+    return decodeText(bytes.constData(), bytes.size());
+}
 
 // Length in bytes of the character starting at data[0] (1 for a byte that is not valid UTF-8).
 qsizetype characterLength(const char* data, qsizetype size);

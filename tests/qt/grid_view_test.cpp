@@ -29,7 +29,7 @@ namespace {
 // The grid events a program sees, in order; mouse and click events note the current cell at the
 // moment they are raised.
 class EventLog {
-  public:
+public:
     explicit EventLog(FlexGrid& grid) : grid_(grid) {
         QObject::connect(&grid, &FlexGrid::leaveCell, [this] { events_ << "LeaveCell"; });
         QObject::connect(&grid, &FlexGrid::enterCell, [this] { events_ << "EnterCell"; });
@@ -56,7 +56,7 @@ class EventLog {
     QStringList take() { return std::exchange(events_, {}); }
     QPointF lastPosition;
 
-  private:
+private:
     QString current() const { return QStringLiteral("@%1,%2").arg(grid_.row()).arg(grid_.col()); }
 
     FlexGrid& grid_;
@@ -64,7 +64,7 @@ class EventLog {
 };
 
 class GridViewTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (int r = 0; r < grid.rows(); ++r) {
             for (int c = 0; c < grid.cols(); ++c) {

@@ -43,7 +43,7 @@ TEST(PasswordLockTest, FactoryPasswordOpensTheInstalledLockExactly) {
         const char* typed;
         bool opens;
     };
-    const Case cases[] = {{"BOLK82", true}, {"bolk82", false}, {"Bolk82", false},
+    const Case cases[] = {{"BOLK82", true}, {"bolk82", false},  {"Bolk82", false},
                           {"", false},      {"BOLK82 ", false}, {" BOLK82", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -11,7 +11,8 @@ ScriptedServices::~ScriptedServices() {
 template <typename T>
 T ScriptedServices::take(std::deque<T>& queue, const QString& what, T fallback) {
     if (queue.empty()) {
-        ADD_FAILURE() << "unexpected " << what.toStdString() << ": " << calls_.back().text.toStdString();
+        ADD_FAILURE() << "unexpected " << what.toStdString() << ": "
+                      << calls_.back().text.toStdString();
         return fallback;
     }
     T answer = queue.front();
@@ -35,7 +36,8 @@ bool ScriptedServices::allAnswersUsed() const {
            printerAnswers_.empty();
 }
 
-int ScriptedServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+int ScriptedServices::msgBox(const QString& text, Buttons buttons, Icon icon,
+                             const QString& title) {
     calls_.push_back({QStringLiteral("msgBox"), text, title, buttons, icon, {}});
     if (buttons == Buttons::Ok && msgAnswers_.empty()) {
         return kOk;
@@ -45,8 +47,8 @@ int ScriptedServices::msgBox(const QString& text, Buttons buttons, Icon icon, co
 
 std::optional<QString> ScriptedServices::inputBox(const QString& prompt, const QString& title,
                                                   const QString& defaultText) {
-    calls_.push_back({QStringLiteral("inputBox"), prompt, title, Buttons::OkCancel, Icon::None,
-                      defaultText});
+    calls_.push_back(
+        {QStringLiteral("inputBox"), prompt, title, Buttons::OkCancel, Icon::None, defaultText});
     return take(inputAnswers_, QStringLiteral("input box"), std::optional<QString>());
 }
 
@@ -84,13 +86,18 @@ bool ScriptedServices::shellExecute(const QString& target) {
 }
 
 bool ScriptedServices::startProgram(const QString& commandLine, WindowStyle style) {
-    calls_.push_back({QStringLiteral("start"), commandLine, {}, Buttons::Ok, Icon::None,
+    calls_.push_back({QStringLiteral("start"),
+                      commandLine,
+                      {},
+                      Buttons::Ok,
+                      Icon::None,
                       style == WindowStyle::MaximizedFocus ? QStringLiteral("maximized")
                                                            : QStringLiteral("normal")});
     return startResult_;
 }
 
-std::optional<QString> ScriptedServices::registryRead(const QString& key, const QString& valueName) {
+std::optional<QString> ScriptedServices::registryRead(const QString& key,
+                                                      const QString& valueName) {
     calls_.push_back({QStringLiteral("registry"), key, {}, Buttons::Ok, Icon::None, valueName});
     const auto it = registry_.constFind(key + QLatin1Char('|') + valueName);
     if (it == registry_.constEnd()) {

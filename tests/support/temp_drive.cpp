@@ -36,7 +36,8 @@ QByteArray readBytes(const QString& localPath) {
 void writeBytes(const QString& localPath, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(localPath).absolutePath());
     QFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         throw std::runtime_error("cannot write " + localPath.toStdString());
     }
 }

@@ -145,7 +145,7 @@ TEST(FlexGridErrors, ConstructorRefusesSizesLikeResize) {
 
 // Records the cell-move events together with the current cell at the moment each is raised.
 class MoveRecorder {
-  public:
+public:
     explicit MoveRecorder(FlexGrid& grid) {
         QObject::connect(&grid, &FlexGrid::leaveCell, [this, &grid] {
             events << QStringLiteral("leave@%1,%2").arg(grid.row()).arg(grid.col());

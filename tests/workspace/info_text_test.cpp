@@ -17,7 +17,8 @@ using testing::TempDrive;
 class InfoTextTest : public ::testing::Test {
 protected:
     bool show(const InfoUse& use) {
-        return showInformation(use, windows_.textBox(use.window), drive_.drive(), files_, services_);
+        return showInformation(use, windows_.textBox(use.window), drive_.drive(), files_,
+                               services_);
     }
 
     TempDrive drive_;
@@ -76,7 +77,8 @@ TEST_F(InfoTextTest, MissingOrUnterminatedFileIsNamedAndNothingIsKept) {
     };
     const Case cases[] = {
         {"missing file", std::nullopt, "could not be opened"},
-        {"no <EOF> item", QByteArray("line one\r\nline two\r\n"), "does not end with the line <EOF>"},
+        {"no <EOF> item", QByteArray("line one\r\nline two\r\n"),
+         "does not end with the line <EOF>"},
         {"<EOF> inside a longer item", QByteArray("<EOF> soon\r\n"), "does not end with"},
         {"empty file", QByteArray(), "does not end with"},
     };
@@ -92,7 +94,8 @@ TEST_F(InfoTextTest, MissingOrUnterminatedFileIsNamedAndNothingIsKept) {
         ASSERT_EQ(services.calls().size(), 1u);
         const auto& call = services.calls()[0];
         EXPECT_TRUE(call.text.contains(c.messagePart)) << call.text.toStdString();
-        EXPECT_TRUE(call.text.contains(QDir::toNativeSeparators(drive.drive().resolve("C:\\VORN\\Text\\Primes.txt"))));
+        EXPECT_TRUE(call.text.contains(
+            QDir::toNativeSeparators(drive.drive().resolve("C:\\VORN\\Text\\Primes.txt"))));
         EXPECT_EQ(call.title, "Prime Table Information");
         EXPECT_EQ(text, "kept");
         EXPECT_FALSE(files_.isOpen(2));
@@ -101,11 +104,11 @@ TEST_F(InfoTextTest, MissingOrUnterminatedFileIsNamedAndNothingIsKept) {
 
 TEST_F(InfoTextTest, EveryInstalledInformationFileReadsToItsEnd) {
     TempDrive installed(TempDrive::Contents::Installed);
-    const InfoUse uses[] = {InfoUses::tabrixInfo(), InfoUses::disclaimer(),
-                            InfoUses::summaryStatistics(), InfoUses::correlation(),
-                            InfoUses::tTest(), InfoUses::anova(), InfoUses::merlin(),
-                            InfoUses::cashFlow(), InfoUses::randomSets(), InfoUses::primes(),
-                            InfoUses::passKey(), InfoUses::gettingStarted()};
+    const InfoUse uses[] = {
+        InfoUses::tabrixInfo(),  InfoUses::disclaimer(), InfoUses::summaryStatistics(),
+        InfoUses::correlation(), InfoUses::tTest(),      InfoUses::anova(),
+        InfoUses::merlin(),      InfoUses::cashFlow(),   InfoUses::randomSets(),
+        InfoUses::primes(),      InfoUses::passKey(),    InfoUses::gettingStarted()};
     for (const InfoUse& use : uses) {
         SCOPED_TRACE(use.path.toStdString());
         ScriptedServices services;

@@ -99,9 +99,12 @@ TEST_F(SequentialFilesTest, CharacterInputReturnsLineEnds) {
 
 TEST_F(SequentialFilesTest, BytesThatAreNotUtf8ReadAsWindows1252) {
     // "café €5" as an older installation wrote it.
-    writeBytes(path("in.txt"), "\"caf\xe9 \x80" "5\"\r\n\"\xc3\xa9t\xc3\xa9\"\r\n");
+    writeBytes(path("in.txt"),
+               "\"caf\xe9 \x80"
+               "5\"\r\n\"\xc3\xa9t\xc3\xa9\"\r\n");
     files_.openInput(1, path("in.txt"));
-    EXPECT_EQ(files_.inputItem(1), QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac" "5"));
+    EXPECT_EQ(files_.inputItem(1), QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"
+                                                     "5"));
     EXPECT_EQ(files_.inputItem(1), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
 }
 
@@ -117,8 +120,8 @@ TEST_F(SequentialFilesTest, QuotedWriteAndLineWriterAreByteExact) {
         {"comma kept", [](SequentialFiles& f) { f.writeQuoted(1, "a,b"); }, "\"a,b\"\r\n"},
         {"quote not doubled", [](SequentialFiles& f) { f.writeQuoted(1, "5\" pipe"); },
          "\"5\" pipe\"\r\n"},
-        {"quote doubled when asked", [](SequentialFiles& f) { f.writeQuotedEscaped(1, "5\" pipe"); },
-         "\"5\"\" pipe\"\r\n"},
+        {"quote doubled when asked",
+         [](SequentialFiles& f) { f.writeQuotedEscaped(1, "5\" pipe"); }, "\"5\"\" pipe\"\r\n"},
         {"number as plain digits", [](SequentialFiles& f) { f.writeNumber(1, 24); }, "24\r\n"},
         {"negative number", [](SequentialFiles& f) { f.writeNumber(1, -3); }, "-3\r\n"},
         {"line writer", [](SequentialFiles& f) { f.printLine(1, " x,\"y\""); }, " x,\"y\"\r\n"},
@@ -135,8 +138,8 @@ TEST_F(SequentialFilesTest, QuotedWriteAndLineWriterAreByteExact) {
 }
 
 TEST_F(SequentialFilesTest, WrittenItemsReadBack) {
-    const QStringList texts = {"plain", "with, comma", "  leading blanks", "", "say \"hi\"",
-                               QString::fromUtf8("\xc3\xbc\xe2\x82\xac")};
+    const QStringList texts = {"plain", "with, comma", "  leading blanks",
+                               "",      "say \"hi\"",  QString::fromUtf8("\xc3\xbc\xe2\x82\xac")};
     files_.openOutput(1, path("round.txt"));
     for (const QString& t : texts) {
         files_.writeQuotedEscaped(1, t);

@@ -105,7 +105,8 @@ TEST(RegistryFileTest, ReadsTextAndDwordValuesWithoutRegardToCase) {
     EXPECT_EQ(registry.read("Other", "Broken"), std::nullopt);
     EXPECT_EQ(registry.read("Other", "PATH"), std::nullopt);
     EXPECT_EQ(registry.read("Missing", "PATH"), std::nullopt);
-    EXPECT_EQ(RegistryFile(drive.drive().resolve("\\none.txt")).read("Other", "Count"), std::nullopt);
+    EXPECT_EQ(RegistryFile(drive.drive().resolve("\\none.txt")).read("Other", "Count"),
+              std::nullopt);
 }
 
 }  // namespace
