@@ -185,23 +185,24 @@ std::optional<QString> QtServices::inputBox(const QString& prompt, const QString
 }
 
 std::optional<QString> QtServices::openFileDialog(const FileDialogRequest& request) {
-    const QString path = QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), request.title,
-        lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_, dialogFilter(request.filter));
-    if (path.isEmpty()) {
-        return std::nullopt;
-    }
-    lastDirectory_ = QFileInfo(path).absolutePath();
-    return path;
+    return chooseFile(request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& request) {
-    const QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), request.title,
-        lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_, dialogFilter(request.filter));
-    if (path.isEmpty()) {
+    return chooseFile(request, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtServices::chooseFile(const FileDialogRequest& request, int acceptMode) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title,
+                       lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_,
+                       dialogFilter(request.filter));
+    dialog.setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
+    dialog.setFileMode(acceptMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
+    const QString path = dialog.selectedFiles().constFirst();
     lastDirectory_ = QFileInfo(path).absolutePath();
     return path;
 }

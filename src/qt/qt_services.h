@@ -34,6 +34,8 @@ public:
     QPrinter& printer();
 
 private:
+    std::optional<QString> chooseFile(const FileDialogRequest& request, int acceptMode);
+
     QString registryPath_;
     QString lastDirectory_;
     bool busy_ = false;
