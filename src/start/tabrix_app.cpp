@@ -79,6 +79,19 @@ void TabrixApp::showConsole() {
     consoleWindow_->activateWindow();
 }
 
+void TabrixApp::setConsoleVisible(bool visible) {
+    if (consoleWindow_) {
+        consoleWindow_->setVisible(visible);
+    }
+}
+
+// The keyboard wizard and the save window arrive with their own windows.
+void TabrixApp::showKeyboardWizard() {}
+void TabrixApp::unloadKeyboardWizard() {}
+void TabrixApp::resetKeyboardWizard() {}
+void TabrixApp::showSaveWindow() {}
+void TabrixApp::unloadSaveWindow() {}
+
 void TabrixApp::unloadConsole() {
     // The grid goes with its window; the window is deleted once its handler has returned.
     ConsoleModel* model = console_.release();

@@ -46,11 +46,17 @@ public:
     ConsoleModel& loadConsole() override;
     bool isConsoleLoaded() const override { return console_ != nullptr; }
     void showConsole() override;
+    void setConsoleVisible(bool visible) override;
     void unloadConsole() override;
     void showStartScreen() override;
     void unloadStartScreen() override;
     void showInputSource() override;
     void unloadInputSource() override;
+    void showKeyboardWizard() override;
+    void unloadKeyboardWizard() override;
+    void resetKeyboardWizard() override;
+    void showSaveWindow() override;
+    void unloadSaveWindow() override;
     void showAbout() override;
     void showHelp() override;
     void quit() override;

@@ -20,6 +20,8 @@ public:
     virtual ConsoleModel& loadConsole() = 0;
     virtual bool isConsoleLoaded() const = 0;
     virtual void showConsole() = 0;
+    // The console is hidden while a file is read into it or written from it.
+    virtual void setConsoleVisible(bool visible) = 0;
     virtual void unloadConsole() = 0;
 
     virtual void showStartScreen() = 0;  // a fresh start screen
@@ -27,6 +29,14 @@ public:
     // The input source window, with its source options cleared.
     virtual void showInputSource() = 0;
     virtual void unloadInputSource() = 0;
+    // The keyboard input wizard (frmInput); reset empties its count labels and disables its
+    // two continue buttons, as the console's Home asks.
+    virtual void showKeyboardWizard() = 0;
+    virtual void unloadKeyboardWizard() = 0;
+    virtual void resetKeyboardWizard() = 0;
+    // The save window (frmSaveFile).
+    virtual void showSaveWindow() = 0;
+    virtual void unloadSaveWindow() = 0;
     virtual void showAbout() = 0;
     virtual void showHelp() = 0;
     // Ends the program.

@@ -24,6 +24,9 @@ public:
     }
     bool isConsoleLoaded() const override { return console != nullptr; }
     void showConsole() override { log << "showConsole"; }
+    void setConsoleVisible(bool visible) override {
+        log << (visible ? "consoleVisible" : "consoleHidden");
+    }
     void unloadConsole() override {
         log << "unloadConsole";
         console.reset();
@@ -32,6 +35,11 @@ public:
     void unloadStartScreen() override { log << "unloadStartScreen"; }
     void showInputSource() override { log << "showInputSource"; }
     void unloadInputSource() override { log << "unloadInputSource"; }
+    void showKeyboardWizard() override { log << "showKeyboardWizard"; }
+    void unloadKeyboardWizard() override { log << "unloadKeyboardWizard"; }
+    void resetKeyboardWizard() override { log << "resetKeyboardWizard"; }
+    void showSaveWindow() override { log << "showSaveWindow"; }
+    void unloadSaveWindow() override { log << "unloadSaveWindow"; }
     void showAbout() override { log << "showAbout"; }
     void showHelp() override { log << "showHelp"; }
     void quit() override {
