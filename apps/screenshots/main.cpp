@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <cstdio>
 
 #include "qt/app_icon.h"
+#include "qt/clickable_label.h"
 #include "qt/desktop_style.h"
 #include "start/login_window.h"
 #include "start/password_lock.h"
@@ -36,6 +39,22 @@ bool save(QWidget* window, const QString& dir, const QString& name, bool maximiz
     return ok;
 }
 
+// Shows a modal dialog through `open`, photographs it once it is up, then closes it.
+bool saveModal(const QString& dir, const QString& name, const std::function<void()>& open) {
+    bool ok = false;
+    QTimer::singleShot(400, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog != nullptr) {
+            const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+            ok = dialog->grab().save(path);
+            std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+            dialog->close();
+        }
+    });
+    open();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +77,12 @@ int main(int argc, char** argv) {
 
     tabrix.showStartScreen();
     ok = save(tabrix.startScreen(), out, QStringLiteral("start-screen"), true) && ok;
+    ok = saveModal(out, QStringLiteral("info-what-is-tabrix"),
+                   [&] { tabrix.startScreen()->lblWhat->clicked(); }) &&
+         ok;
+    ok = saveModal(out, QStringLiteral("info-disclaimer"),
+                   [&] { tabrix.startScreen()->lblDisclaimer->clicked(); }) &&
+         ok;
     tabrix.showAbout();
     ok = save(tabrix.aboutBox(), out, QStringLiteral("about-box"), false) && ok;
     tabrix.showInputSource();

@@ -1,54 +1,387 @@
 #include "console/console_window.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "console/cell_editing.h"
+#include "console/console_actions.h"
+#include "console/console_navigation.h"
+#include "console/console_toolbar.h"
+#include "console/console_widgets.h"
 #include "qt/app_icon.h"
 #include "qt/design_name.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
 #include "workspace/console_model.h"
-#include "workspace/sequential_files.h"
 #include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
 
 namespace vorn {
 
+namespace {
+
+constexpr OleColor kButtonRed = 0x000000FF;
+constexpr int kTimerInterval = 500;
+// The size the console asks for at first showing; a smaller screen gets all it has.
+constexpr QSize kPreferredSize(1240, 760);
+
+QFrame* separator() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// Lays options out in rows of two; where a record command has a field twin, the record one is
+// on the left.
+QGridLayout* pairs(std::initializer_list<std::pair<QWidget*, QWidget*>> rows) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    int row = 0;
+    for (const auto& [left, right] : rows) {
+        if (left != nullptr) {
+            grid->addWidget(left, row, 0);
+        }
+        if (right != nullptr) {
+            grid->addWidget(right, row, 1);
+        }
+        ++row;
+    }
+    return grid;
+}
+
+QStatusBar* emptyStatusBar(const char* designName) {
+    auto* bar = withDesignName(new QStatusBar, designName);
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(0);
+    return bar;
+}
+
+}  // namespace
+
 ConsoleWindow::ConsoleWindow(Session& session, ConsoleModel& model, QWidget* parent)
-    : QWidget(parent), session_(session), model_(model) {
+    : QMainWindow(parent), session_(session), model_(model) {
     withDesignName(this, "Form1");
     setWindowTitle(QString());
     setWindowIcon(tabrixIcon());
-    // Only the window's own background is cyan; the grid keeps its neutral palette.
-    setStyleSheet(QStringLiteral("#Form1 { background: %1; }").arg(toQColor(kCyan).name()));
+    // Only the window's own background is cyan; the grid and the lists keep a neutral palette.
+    setStyleSheet(
+        QStringLiteral("#Form1 { background: %1; } #Form1 QGroupBox { font-weight: bold; }")
+            .arg(toQColor(kCyan).name()));
     setAttribute(Qt::WA_StyledBackground);
+    // A right press anywhere on the console arms the mark; it opens no menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 
     CCost = withDesignName(new GridView(model_.CCost), "CCost");
     CCost->setToolTip(QStringLiteral("Edit Grid"));
-    cmdHome = withDesignName(new QPushButton(QStringLiteral("Home")), "cmdHome");
-    cmdHome->setToolTip(QStringLiteral("Back to select input"));
-    cmdExit = withDesignName(new QPushButton(QStringLiteral("Exit")), "cmdExit");
-    cmdExit->setToolTip(QStringLiteral("Exit Tabrix"));
-    cmdExit->setStyleSheet(QStringLiteral("color: red;"));
+    CCost->setAccessibleName(QStringLiteral("Edit Grid"));
+    cellEditing_ = new CellEditing(session_.ws, model_.CCost, this);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdHome);
-    buttons->addWidget(cmdExit);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CCost, 1);
-    layout->addLayout(buttons);
-    resize(1100, 700);
+    tblNew = makeConsoleToolbar();
+    addToolBar(Qt::TopToolBarArea, tblNew);
+    buildMenu();
 
-    connect(cmdHome, &QPushButton::clicked, this, [this] {
-        session_.files.abandonAll();
-        session_.windows.unloadConsole();
-        session_.windows.showInputSource();
-    });
-    connect(cmdExit, &QPushButton::clicked, this, [this] {
-        session_.files.abandonAll();
-        session_.windows.quit();
-    });
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("consoleBody"));
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->setSpacing(4);
+    gridColumn->addWidget(CCost, 1);
+    gridColumn->addLayout(buildNavigation());
+
+    auto* commandColumn = new QVBoxLayout;
+    commandColumn->setSpacing(8);
+    commandColumn->addWidget(buildEditFrame());
+    commandColumn->addWidget(buildSelectionFrame());
+    commandColumn->addStretch(1);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(10);
+    middle->addLayout(gridColumn, 1);
+    middle->addLayout(buildHiddenPanels());
+    middle->addLayout(commandColumn);
+
+    StatusBar1 = emptyStatusBar("StatusBar1");
+    StatusBar2 = emptyStatusBar("StatusBar2");
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(8);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buildBottomRow());
+    // The empty status bars take no room, not even the spacing between rows.
+    auto* statusBars = new QVBoxLayout;
+    statusBars->setSpacing(0);
+    statusBars->addWidget(StatusBar1);
+    statusBars->addWidget(StatusBar2);
+    layout->addLayout(statusBars);
+    setCentralWidget(body);
+    buildDataHolders(body);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerInterval);
+    Timer1->start();
+
+    wireCommands();
+    refreshIdentifierLists();
+    resize(kPreferredSize);
+    CCost->setFocus();
+}
+
+// The buttons go after this body; TAB must not act on focus moving about while they do.
+ConsoleWindow::~ConsoleWindow() {
+    CmdTab->removeEventFilter(this);
+}
+
+void ConsoleWindow::buildMenu() {
+    const auto entry = [this](const QString& caption, const char* designName) {
+        QAction* action = menuBar()->addAction(caption);
+        action->setObjectName(QString::fromLatin1(designName));
+        return action;
+    };
+    mnuFind = entry(QStringLiteral("&Find"), "mnuFind");
+    mnuShow = entry(QStringLiteral("&Show/Edit"), "mnuShow");
+    SORT = entry(QStringLiteral("So&rt"), "SORT");
+    mnuSnapshot = entry(QStringLiteral("S&napshot"), "mnuSnapshot");
+    Setup = entry(QStringLiteral("Se&tup"), "Setup");
+    mnuVBA = entry(QStringLiteral("&VBA"), "mnuVBA");
+    mnuCompute = entry(QStringLiteral("E&xtended Operations"), "mnuCompute");
+    Webrova = entry(QStringLiteral("&Webrova"), "Webrova");
+    Encrypt = entry(QStringLiteral("&Encrypt"), "Encrypt");
+}
+
+QWidget* ConsoleWindow::buildEditFrame() {
+    optSetMrk = makeOption(
+        QStringLiteral("Set Mark "), "optSetMrk",
+        QStringLiteral("Or RightClick or Double Click on any cell to use its location as a mark"));
+    optShowMark = makeOption(QStringLiteral("Show Mark"), "optShowMark",
+                             QStringLiteral("Reminder of the MARK position"));
+    optRemoveMrk = makeOption(QStringLiteral("Remove  Mark"), "optRemoveMrk",
+                              QStringLiteral("This option removes the mark."));
+    optAddRowAfterMark = makeOption(QStringLiteral("Add Record After  Mark"), "optAddRowAfterMark");
+    optAddRowBeforeMark =
+        makeOption(QStringLiteral("Add Record Before  Mark"), "optAddRowBeforeMark");
+    optAddColumnLeftMark =
+        makeOption(QStringLiteral("Add Field Left Of Mark"), "optAddColumnLeftMark");
+    optAddColumnRightMark =
+        makeOption(QStringLiteral("Add Field Right Of Mark"), "optAddColumnRightMark");
+    optDeleteMarkedRow = makeOption(QStringLiteral("Delete  Marked Record"), "optDeleteMarkedRow");
+    optDeleteMarkedColumn =
+        makeOption(QStringLiteral("Delete Marked Field"), "optDeleteMarkedColumn");
+    Frame1 = makeFrame(QStringLiteral("MARK Operations"), "Frame1");
+    Frame1->setLayout(pairs({{optSetMrk, optShowMark},
+                             {optRemoveMrk, nullptr},
+                             {optAddRowBeforeMark, optAddColumnLeftMark},
+                             {optAddRowAfterMark, optAddColumnRightMark},
+                             {optDeleteMarkedRow, optDeleteMarkedColumn}}));
+
+    optCopyMarkedRow = makeOption(QStringLiteral("Copy Marked Record"), "optCopyMarkedRow",
+                                  QStringLiteral("Copy marked row to the clipboard"));
+    optCut_Row = makeOption(QStringLiteral("Cut Marked Record"), "optCut_Row",
+                            QStringLiteral("Remove marked row-save it on clipboard"));
+    optPasteMarkedRow = makeOption(QStringLiteral("Paste Marked Record"), "optPasteMarkedRow",
+                                   QStringLiteral("Paste the clipboard into marked row"));
+    optCopyMarkedColumn = makeOption(QStringLiteral("Copy Marked Field"), "optCopyMarkedColumn",
+                                     QStringLiteral("Copy the marked column to the clipboard"));
+    optCutMarkedColumn =
+        makeOption(QStringLiteral("Cut Marked Field"), "optCutMarkedColumn",
+                   QStringLiteral("Cut the marked column-place it on the clipboard"));
+    optPasteMarkedColumn = makeOption(QStringLiteral("Paste Marked Field"), "optPasteMarkedColumn",
+                                      QStringLiteral("Paste the clipboard into the marked column"));
+
+    optClearRow =
+        makeOption(QStringLiteral("Clear Marked Row"), "optClearRow", QStringLiteral("Clear Row"));
+    optClearColumn = makeOption(QStringLiteral("Clear Marked Column"), "optClearColumn",
+                                QStringLiteral("Clear the marked column"));
+    optClearCell = makeOption(QStringLiteral("Clear the Cell"), "optClearCell",
+                              QStringLiteral("Cleat the Cell"));
+    optClr = makeOption(QStringLiteral("Clear the Matrix"), "optClr",
+                        QStringLiteral("Clear Entire Matrix"));
+    optCompact = makeOption(QStringLiteral("CompactMatrix"), "optCompact",
+                            QStringLiteral("Eliminates null rows/columns"));
+
+    fraEdit = makeFrame(QStringLiteral("Full Row/Column Changes"), "fraEdit");
+    auto* layout = new QVBoxLayout(fraEdit);
+    layout->setSpacing(6);
+    layout->addWidget(Frame1);
+    layout->addLayout(pairs({{optCopyMarkedRow, optCopyMarkedColumn},
+                             {optCut_Row, optCutMarkedColumn},
+                             {optPasteMarkedRow, optPasteMarkedColumn}}));
+    layout->addWidget(separator());
+    layout->addLayout(
+        pairs({{optClearRow, optClearColumn}, {optClearCell, optClr}, {optCompact, nullptr}}));
+    return fraEdit;
+}
+
+QWidget* ConsoleWindow::buildSelectionFrame() {
+    optCopySel = makeOption(QStringLiteral("Copy Selection"), "optCopySel");
+    optCutSel = makeOption(QStringLiteral("Cut Selection"), "optCutSel");
+    optPasteSel = makeOption(QStringLiteral("Paste Selection at MARK"), "optPasteSel");
+    optUnsel = makeOption(QStringLiteral("Unselect Selection"), "optUnsel");
+    for (QRadioButton* option : {optCopySel, optCutSel, optPasteSel, optUnsel}) {
+        paintOption(option, kYellow);
+    }
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("selectionFrame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* grid = pairs({{optCopySel, optCutSel}, {optPasteSel, optUnsel}});
+    grid->setVerticalSpacing(6);
+    frame->setLayout(grid);
+    return frame;
+}
+
+QLayout* ConsoleWindow::buildNavigation() {
+    CmdTab = makeButton(QStringLiteral("TAB"), "CmdTab");
+    cmdNewLine = makeButton(QStringLiteral("New Line"), "cmdNewLine");
+    cmdPgUp = makeButton(QStringLiteral("PgUp"), "cmdPgUp");
+    cmdPgDn = makeButton(QStringLiteral("PgDn"), "cmdPgDn");
+    cmdHom = makeButton(QStringLiteral("Home"), "cmdHom");
+    cmdEnd = makeButton(QStringLiteral("End"), "cmdEnd");
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    for (QPushButton* button : {CmdTab, cmdNewLine, cmdPgUp, cmdPgDn, cmdHom, cmdEnd}) {
+        setSmallFont(button);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    return row;
+}
+
+QLayout* ConsoleWindow::buildBottomRow() {
+    RESTORE = makeButton(QStringLiteral("Restore Matrix Data"), "RESTORE",
+                         QStringLiteral("Restore only the matrix data"));
+    cmdBookMark = makeButton(QStringLiteral("Bookmark"), "cmdBookMark",
+                             QStringLiteral("Save currnt database to workspace"));
+    cmdShowmark = makeButton(QStringLiteral("Show Bookmark"), "cmdShowmark",
+                             QStringLiteral("Show most recent bookmark workspace"));
+    cmnRestoreBookMark = makeButton(QStringLiteral("Restore Bookmark"), "cmnRestoreBookMark",
+                                    QStringLiteral("Restore database from bookmarked workspace"));
+    cmdPrintF = makeButton(QStringLiteral("Print this form"), "cmdPrintF");
+    cmdID = makeButton(QStringLiteral("AutoID Records"), "cmdID",
+                       QStringLiteral("Apply record identifiers"));
+    cmdContinue = makeButton(QStringLiteral("SaveFile"), "cmdContinue",
+                             QStringLiteral("Finished Editing?- Best to save your hard work now!"));
+    cmdHome = makeButton(QStringLiteral("Home"), "cmdHome", QStringLiteral("Back to select input"));
+    cmdExit = makeButton(QStringLiteral("Exit"), "cmdExit", QStringLiteral("Exit Tabrix"));
+    paintButton(cmdContinue, kButtonRed, kWhite);
+    paintButton(cmdExit, kButtonRed, kWhite);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    for (QPushButton* button : {RESTORE, cmdBookMark, cmdShowmark, cmnRestoreBookMark, cmdPrintF,
+                                cmdID, cmdContinue, cmdHome, cmdExit}) {
+        row->addWidget(button, 1);
+    }
+    return row;
+}
+
+void ConsoleWindow::refreshIdentifierLists() {
+    const auto fill = [](auto* control, const QStringList& items) {
+        control->clear();
+        control->addItems(items);
+    };
+    fill(List1, model_.List1);
+    fill(cboCInput, model_.cboCInput);
+    fill(List2, model_.List2);
+    fill(cboCDests, model_.cboCDests);
+}
+
+void ConsoleWindow::wireCommands() {
+    FlexGrid& grid = model_.CCost;
+    connect(&grid, &FlexGrid::doubleClicked, this,
+            [this] { ConsoleActions::gridDoubleClick(session_); });
+
+    // TAB acts when it receives the focus, by a click or by the Tab key, and hands it back.
+    CmdTab->installEventFilter(this);
+    const auto navigate = [this, &grid](QPushButton* button, void (*move)(FlexGrid&)) {
+        connect(button, &QPushButton::clicked, this, [&grid, move] { move(grid); });
+    };
+    navigate(cmdNewLine, ConsoleNavigation::nextRow);
+    navigate(cmdPgUp, ConsoleNavigation::firstRow);
+    navigate(cmdPgDn, ConsoleNavigation::lastRow);
+    navigate(cmdHom, ConsoleNavigation::firstField);
+    navigate(cmdEnd, ConsoleNavigation::lastColumn);
+
+    connect(cmdContinue, &QPushButton::clicked, this,
+            [this] { ConsoleActions::saveFile(session_); });
+    connect(cmdHome, &QPushButton::clicked, this, [this] { ConsoleActions::home(session_); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { ConsoleActions::exit(session_); });
+
+    // The options' own actions arrive with their commands; until then choosing one only
+    // returns it to unselected (Set Mark stays selected, as it will with its action).
+    markFrame_.addStaying(optSetMrk);
+    for (QRadioButton* option :
+         {optShowMark, optRemoveMrk, optAddRowAfterMark, optAddRowBeforeMark, optAddColumnLeftMark,
+          optAddColumnRightMark, optDeleteMarkedRow, optDeleteMarkedColumn}) {
+        markFrame_.addCommand(option);
+    }
+    for (QRadioButton* option : {optCut_Row, optPasteMarkedRow, optPasteMarkedColumn,
+                                 optCutMarkedColumn, optCopyMarkedColumn, optCopyMarkedRow,
+                                 optClearRow, optClearColumn, optClearCell, optClr, optCompact}) {
+        editFrame_.addCommand(option);
+    }
+    for (QRadioButton* option : {optUnsel, optCutSel, optCopySel, optPasteSel}) {
+        selectionFrame_.addCommand(option);
+    }
+    for (QRadioButton* option : {optCell, optColumn, OptRow, optMatrix}) {
+        encryptFrame_.addCommand(option);
+    }
+    sortFrame_.addCommand(optExitSort);
+}
+
+bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CmdTab && event->type() == QEvent::FocusIn) {
+        ConsoleNavigation::nextColumn(model_.CCost);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ConsoleWindow::mousePressEvent(QMouseEvent* event) {
+    const int button = event->button() == Qt::RightButton  ? 2
+                       : event->button() == Qt::LeftButton ? 1
+                                                           : 0;
+    ConsoleActions::backgroundMouseDown(session_, button);
+    QMainWindow::mousePressEvent(event);
+}
+
+void ConsoleWindow::showEvent(QShowEvent* event) {
+    refreshIdentifierLists();
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+// Centred on the screen at its first showing, as large as it likes to be where the screen
+// allows.
+void ConsoleWindow::placeOnScreen() {
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    resize(size().boundedTo(available.size()));
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 }  // namespace vorn

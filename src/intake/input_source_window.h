@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QRadioButton;
 
 namespace vorn {
 
@@ -14,10 +15,24 @@ class InputSourceWindow : public QWidget {
 public:
     explicit InputSourceWindow(Session& session, QWidget* parent = nullptr);
 
+    QRadioButton* optKeyboardSelect = nullptr;
+    QRadioButton* optFileSelect = nullptr;
+    QRadioButton* optASCIIIN = nullptr;
+    QRadioButton* optAccessIn = nullptr;
+    QRadioButton* optdBaseIn = nullptr;
+    QRadioButton* optLotusIn = nullptr;
+    QRadioButton* optParadoxIn = nullptr;
     QPushButton* cmdPresto = nullptr;
     QPushButton* cmdExit = nullptr;
 
+    // Returns every source option to unselected.
+    void clearOptions();
+
 private:
+    QWidget* buildHeader();
+    QWidget* buildSources();
+    QWidget* buildButtons();
+
     Session& session_;
 };
 

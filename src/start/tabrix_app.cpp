@@ -37,7 +37,7 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
 
 TabrixApp::~TabrixApp() {
     for (QWidget* w :
-         std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_, about_}) {
+         std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_, about_, saveWindow_, wizard_}) {
         delete w;
     }
 }
@@ -85,12 +85,32 @@ void TabrixApp::setConsoleVisible(bool visible) {
     }
 }
 
-// The keyboard wizard and the save window arrive with their own windows.
-void TabrixApp::showKeyboardWizard() {}
-void TabrixApp::unloadKeyboardWizard() {}
-void TabrixApp::resetKeyboardWizard() {}
-void TabrixApp::showSaveWindow() {}
-void TabrixApp::unloadSaveWindow() {}
+void TabrixApp::showKeyboardWizard() {
+    if (!wizard_) {
+        wizard_ = new KeyboardWizardWindow(session_);
+    }
+    wizard_->showMaximized();
+    wizard_->raise();
+    wizard_->activateWindow();
+}
+
+void TabrixApp::unloadKeyboardWizard() { unload(wizard_); }
+
+void TabrixApp::resetKeyboardWizard() {
+    if (wizard_) {
+        wizard_->reset();
+    }
+}
+void TabrixApp::showSaveWindow() {
+    if (!saveWindow_) {
+        saveWindow_ = new SaveWindow(session_);
+    }
+    saveWindow_->show();
+    saveWindow_->raise();
+    saveWindow_->activateWindow();
+}
+
+void TabrixApp::unloadSaveWindow() { unload(saveWindow_); }
 
 void TabrixApp::unloadConsole() {
     // The grid goes with its window; the window is deleted once its handler has returned.
@@ -117,6 +137,7 @@ void TabrixApp::showInputSource() {
     if (!inputSource_) {
         inputSource_ = new InputSourceWindow(session_);
     }
+    inputSource_->clearOptions();
     inputSource_->showMaximized();
     inputSource_->raise();
     inputSource_->activateWindow();

@@ -6,6 +6,8 @@
 
 #include "console/console_window.h"
 #include "intake/input_source_window.h"
+#include "intake/keyboard_wizard_window.h"
+#include "output/save_window.h"
 #include "qt/qt_services.h"
 #include "start/about_box.h"
 #include "start/start_screen.h"
@@ -39,6 +41,8 @@ public:
     ConsoleWindow* consoleWindow() const { return consoleWindow_; }
     InputSourceWindow* inputSourceWindow() const { return inputSource_; }
     AboutBox* aboutBox() const { return about_; }
+    SaveWindow* saveWindow() const { return saveWindow_; }
+    KeyboardWizardWindow* keyboardWizard() const { return wizard_; }
 
     // The password change, offered by the start screen.
     void changePassword();
@@ -75,6 +79,8 @@ private:
     QPointer<StartScreen> startScreen_;
     QPointer<InputSourceWindow> inputSource_;
     QPointer<AboutBox> about_;
+    QPointer<SaveWindow> saveWindow_;
+    QPointer<KeyboardWizardWindow> wizard_;
 };
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cstring>
 
 #include "workspace/text_codec.h"
 
@@ -20,6 +21,79 @@ bool isBlank(char c) {
 }
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
+}
+
+// Where the quoted text starting at start ends: the first quote that is not doubled, or the end
+// of the data. Tells whether a doubled quote was passed on the way.
+qsizetype closingQuote(const QByteArray& data, qsizetype start, bool& doubled) {
+    const char* begin = data.constData();
+    const qsizetype size = data.size();
+    qsizetype at = start;
+    while (at < size) {
+        const void* quote = std::memchr(begin + at, '"', static_cast<std::size_t>(size - at));
+        if (quote == nullptr) {
+            return size;
+        }
+        at = static_cast<const char*>(quote) - begin;
+        if (at + 1 < size && begin[at + 1] == '"') {
+            doubled = true;
+            at += 2;
+            continue;
+        }
+        return at;
+    }
+    return size;
+}
+
+// Quoted text in which every quote is one of a doubled pair.
+QByteArray withoutDoubledQuotes(const char* text, qsizetype size) {
+    QByteArray out;
+    out.reserve(size);
+    for (qsizetype i = 0; i < size; ++i) {
+        out.append(text[i]);
+        if (text[i] == '"' && i + 1 < size && text[i + 1] == '"') {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Appends text as UTF-8, each quote doubled when asked. Plain ASCII, by far the most common
+// cell text, is copied straight into the buffer without intermediate strings.
+void appendText(QByteArray& out, const QString& text, bool doubleQuotes) {
+    const QChar* units = text.constData();
+    const qsizetype size = text.size();
+    qsizetype quotes = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i].unicode();
+        if (unit >= 0x80) {
+            if (doubleQuotes) {
+                QString escaped = text;
+                escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+                out.append(escaped.toUtf8());
+            } else {
+                out.append(text.toUtf8());
+            }
+            return;
+        }
+        quotes += unit == u'"' ? 1 : 0;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + size + (doubleQuotes ? quotes : 0));
+    char* to = out.data() + start;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = static_cast<char>(units[i].unicode());
+        *to++ = c;
+        if (doubleQuotes && c == '"') {
+            *to++ = c;
+        }
+    }
+}
+
+void appendQuotedLine(QByteArray& out, const QString& text, bool doubleQuotes) {
+    out.append('"');
+    appendText(out, text, doubleQuotes);
+    out.append('"').append(kLineEnd);
 }
 
 }  // namespace
@@ -51,7 +125,13 @@ struct SequentialFiles::Channel {
             if (out->write(pending) != pending.size()) {
                 throw FileError("Could not write " + path.toStdString());
             }
-            pending.clear();
+            pending.resize(0);  // keeps the buffer's memory for the next lines
+        }
+    }
+
+    void flushWhenFull() {
+        if (pending.size() >= kFlushThreshold) {
+            flush();
         }
     }
 };
@@ -141,23 +221,13 @@ QString SequentialFiles::inputItem(int number) {
         throw FileError("Input past end of file");
     }
     if (d[pos] == '"') {
-        ++pos;
-        QByteArray bytes;
-        const qsizetype start = pos;
-        qsizetype runStart = start;
-        while (pos < size) {
-            if (d[pos] == '"') {
-                if (pos + 1 < size && d[pos + 1] == '"') {
-                    bytes.append(d.constData() + runStart, pos + 1 - runStart);
-                    pos += 2;
-                    runStart = pos;
-                    continue;
-                }
-                break;
-            }
-            ++pos;
-        }
-        bytes.append(d.constData() + runStart, pos - runStart);
+        const qsizetype start = pos + 1;
+        bool doubled = false;
+        const qsizetype end = closingQuote(d, start, doubled);
+        QString item = doubled
+                           ? decodeText(withoutDoubledQuotes(d.constData() + start, end - start))
+                           : decodeText(d.constData() + start, end - start);
+        pos = end;
         if (pos < size) {
             ++pos;  // closing quote
         }
@@ -169,7 +239,7 @@ QString SequentialFiles::inputItem(int number) {
         } else {
             ch.skipLineEnd();
         }
-        return decodeText(bytes);
+        return item;
     }
     const qsizetype start = pos;
     while (pos < size && d[pos] != ',' && !isLineEnd(d[pos])) {
@@ -219,22 +289,19 @@ bool SequentialFiles::atEnd(int number) const {
 void SequentialFiles::append(int number, const QByteArray& bytes) {
     Channel& ch = output(number);
     ch.pending.append(bytes);
-    if (ch.pending.size() >= kFlushThreshold) {
-        ch.flush();
-    }
+    ch.flushWhenFull();
 }
 
 void SequentialFiles::writeQuoted(int number, const QString& text) {
-    QByteArray line;
-    line.reserve(text.size() + 4);
-    line.append('"').append(text.toUtf8()).append('"').append(kLineEnd);
-    append(number, line);
+    Channel& ch = output(number);
+    appendQuotedLine(ch.pending, text, false);
+    ch.flushWhenFull();
 }
 
 void SequentialFiles::writeQuotedEscaped(int number, const QString& text) {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    writeQuoted(number, escaped);
+    Channel& ch = output(number);
+    appendQuotedLine(ch.pending, text, true);
+    ch.flushWhenFull();
 }
 
 void SequentialFiles::writeNumber(int number, long long value) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+namespace vorn {
+
+class FlexGrid;
+struct Workspace;
+
+// Typing into the console's grid. The grid never edits a cell itself: it reports keys, and these
+// rules decide what they do to the current cell's text and to FreshCell, the flag that makes the
+// first character typed into a just-entered cell replace its text.
+//
+// A key that types nothing (see typesNothing) leaves the cell and FreshCell alone. Emptying a
+// fresh cell on every key-down would wipe a value the moment the user pressed Shift to type a
+// capital or an arrow to look at the next cell.
+class CellEditing : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kBackspace = 8;
+    static constexpr int kEnter = 13;
+
+    // Follows the grid's key and cell events from now on; both must outlive this object.
+    CellEditing(Workspace& ws, FlexGrid& grid, QObject* parent = nullptr);
+
+    void keyDown(int keyCode, int shift);
+    void keyPress(int charCode);
+    void enterCell();
+    void leaveCell();
+
+private:
+    void backspace();
+    void startTyping();
+
+    Workspace& ws_;
+    FlexGrid& grid_;
+};
+
+// Whether a key-down cannot be the start of a typed character. The keys that type are the
+// printable ones, held with nothing or Shift: Space, digits, letters, the keypad's digits and
+// operators, and the punctuation keys (Windows codes 32, 48-57, 65-90, 96-111, 186-192, 219-223,
+// 226). Every other key types nothing: Tab, Esc, the modifiers and locks, Pause, Print Screen,
+// Insert, Delete, the arrows, Page Up/Down, Home, End, the function keys, an unknown key (code 0)
+// and any key held with Ctrl or Alt, which makes a shortcut, not text. Enter and Backspace have
+// rules of their own and are not asked about. A key judged typing-less that does type (a letter
+// of another alphabet arrives with code 0) loses nothing: its KeyPress empties a fresh cell
+// before appending.
+bool typesNothing(int keyCode, int shift);
+
+}  // namespace vorn

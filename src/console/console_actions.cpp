@@ -1,0 +1,58 @@
+#include "console/console_actions.h"
+
+#include "workspace/sequential_files.h"
+#include "workspace/services.h"
+#include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
+
+namespace vorn::ConsoleActions {
+
+namespace {
+
+constexpr int kRightButton = 2;
+
+// Closing commits what was written; if that fails there is no one left to tell, so the
+// uncommitted output is dropped and the files it was meant for stay as they were.
+void closeAllFiles(SequentialFiles& files) {
+    try {
+        files.closeAll();
+    } catch (const FileError&) {
+        files.abandonAll();
+    }
+}
+
+}  // namespace
+
+void home(Session& session) {
+    closeAllFiles(session.files);
+    // The console window may be gone after this; nothing below may touch it.
+    session.windows.unloadConsole();
+    session.windows.showInputSource();
+    session.windows.resetKeyboardWizard();
+}
+
+void exit(Session& session) {
+    closeAllFiles(session.files);
+    session.windows.quit();
+}
+
+void saveFile(Session& session) {
+    const int answer =
+        session.services.msgBox(QStringLiteral("Press Yes to accept and store data,"),
+                                Buttons::YesNo, Icon::Question, QStringLiteral("Continue"));
+    if (answer == kYes) {
+        session.windows.showSaveWindow();
+    }
+}
+
+void backgroundMouseDown(Session& session, int button) {
+    if (button == kRightButton) {
+        session.ws.MarkRequest = true;
+    }
+}
+
+void gridDoubleClick(Session& session) {
+    session.ws.MarkRequest = false;
+}
+
+}  // namespace vorn::ConsoleActions

@@ -1,0 +1,115 @@
+#include "intake/delimited_import.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <optional>
+
+#include "intake/delimited_text.h"
+#include "workspace/flex_grid.h"
+#include "workspace/services.h"
+#include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
+
+namespace vorn {
+
+namespace {
+
+std::optional<QByteArray> readWholeFile(const QString& path) {
+    // Only regular files: a device or a pipe could be read forever.
+    if (!QFileInfo(path).isFile()) {
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kDelimitedFileByteLimit) {
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() > kDelimitedFileByteLimit) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<TextMatrix> readTable(const QString& path) {
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return parseDelimitedText(*bytes);
+}
+
+void keepInitialMatrix(Workspace& ws, const TextMatrix& table) {
+    ws.InitRows = table.rows();
+    ws.InitFields = table.cols() - 1;
+    // One spare row and column, as every loader sizes the initial matrix.
+    ws.InitMatrix.resize(ws.InitRows + 1, ws.InitFields + 2);
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < table.cols(); ++c) {
+            ws.InitMatrix.at(r, c) = table.at(r, c);
+        }
+    }
+}
+
+void fillGrid(FlexGrid& grid, const TextMatrix& table) {
+    FlexGrid::BulkUpdate bulk(grid);
+    grid.resize(table.rows(), table.cols());
+    // Every cell is written, so nothing of a matrix the console held before shows through
+    // where the file has no value.
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < table.cols(); ++c) {
+            grid.setTextAt(r, c, table.at(r, c));
+        }
+    }
+}
+
+void showImported(Session& session, const TextMatrix& table, DelimitedSource source) {
+    FlexGrid& grid = session.windows.loadConsole().CCost;
+    fillGrid(grid, table);
+    Workspace& ws = session.ws;
+    keepInitialMatrix(ws, table);
+    session.windows.showConsole();
+    Workspace::resizeClip(ws.FieldClip, ws.InitRows);
+    Workspace::resizeClip(ws.RecordClip, ws.InitFields);
+    grid.setCurrentCell(0, 0);
+    grid.setFixedCols(0);
+    grid.setFixedRows(0);
+    grid.setFocus();
+    if (source == DelimitedSource::AsciiText) {
+        grid.setFixedRows(1);
+        grid.setFixedCols(1);
+    }
+}
+
+bool importFile(Session& session, const QString& path, DelimitedSource source) {
+    session.services.setBusy(true);
+    bool imported = false;
+    if (const std::optional<TextMatrix> table = readTable(path)) {
+        try {
+            showImported(session, *table, source);
+            imported = true;
+        } catch (const GridError&) {
+            // A size the grid refuses is one more way the file cannot be shown.
+        }
+    }
+    session.services.setBusy(false);
+    return imported;
+}
+
+}  // namespace
+
+bool importDelimitedText(Session& session, DelimitedSource source) {
+    const QString pattern =
+        source == DelimitedSource::AsciiText ? QStringLiteral("*.txt") : QStringLiteral("*.csv");
+    const std::optional<QString> path =
+        session.services.openFileDialog({QStringLiteral("Select Input File"), pattern, pattern});
+    if (path && importFile(session, *path, source)) {
+        return true;
+    }
+    session.services.msgBox(QStringLiteral(" Input ASCII File Error"), Buttons::Ok, Icon::None,
+                            QStringLiteral("Ascii file error"));
+    return false;
+}
+
+}  // namespace vorn

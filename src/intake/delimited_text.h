@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <optional>
+
+#include "workspace/text_matrix.h"
+
+namespace vorn {
+
+// The importer reads into a grid of rows 0..1999 and columns 0..49: a line end that would move
+// to row 2000, or a comma that would move to column 50, makes the file unreadable.
+inline constexpr int kDelimitedRowLimit = 2000;
+inline constexpr int kDelimitedColumnLimit = 50;
+// A full grid of ordinary values is a few hundred kilobytes; a file far beyond that is not a table
+// the importer can show, and reading it whole would only exhaust memory.
+inline constexpr qint64 kDelimitedFileByteLimit = 64LL * 1024 * 1024;
+
+// Reads comma-separated text the way the importer does: a comma or a line feed ends a value,
+// every double quote and carriage return is dropped wherever it stands, line 1 is row 0 and the
+// first value of a line is column 0.
+//
+// The matrix has one row per line feed and as many columns as the last line holding a comma has
+// commas; values beyond them are dropped, and so is a last line without a line feed. A file with
+// no line feed at all is that one line, and a file with no comma at all is one column. A leading
+// UTF-8 byte order mark is not part of the text.
+//
+// Nothing when the text breaks the limits or holds no character at all.
+std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes);
+
+}  // namespace vorn

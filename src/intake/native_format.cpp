@@ -1,0 +1,112 @@
+#include "intake/native_format.h"
+
+#include <QFileInfo>
+#include <climits>
+
+#include "workspace/flex_grid.h"
+#include "workspace/sequential_files.h"
+
+namespace vorn {
+
+namespace {
+
+// Counts are written as bare decimal digits; blanks around them are tolerated, signs and
+// fractions are not.
+std::optional<int> parseCount(const QString& item) {
+    const QString text = item.trimmed();
+    if (text.isEmpty() || text.size() > 10) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    for (const QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+        value = value * 10 + (ch.unicode() - '0');
+    }
+    if (value > INT_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+// Every item takes at least one byte of the file (a separator if nothing else), so counts that
+// need more items than the file has bytes are refused before anything is allocated for them.
+bool countsFit(long long records, long long fields, qint64 fileSize) {
+    const long long items = records + fields + records * fields;
+    return items <= fileSize && (records + 1) * (fields + 1) <= FlexGrid::kMaxCells;
+}
+
+std::vector<QString> readItems(SequentialFiles& files, std::size_t count) {
+    std::vector<QString> items;
+    items.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        items.push_back(files.inputItem(kNativeInputFile));
+    }
+    return items;
+}
+
+// The reader's file is closed on every way out.
+class InputScope {
+public:
+    explicit InputScope(SequentialFiles& files) : files_(files) {}
+    ~InputScope() { files_.close(kNativeInputFile); }
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+private:
+    SequentialFiles& files_;
+};
+
+}  // namespace
+
+std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QString& path) {
+    try {
+        files.openInput(kNativeInputFile, path);
+        const InputScope scope(files);
+        const qint64 fileSize = QFileInfo(path).size();
+        const std::optional<int> records = parseCount(files.inputItem(kNativeInputFile));
+        const std::optional<int> fields = parseCount(files.inputItem(kNativeInputFile));
+        if (!records || !fields || !countsFit(*records, *fields, fileSize)) {
+            return std::nullopt;
+        }
+        NativeMatrix matrix;
+        matrix.records = *records;
+        matrix.fields = *fields;
+        matrix.recordIds = readItems(files, static_cast<std::size_t>(*records));
+        matrix.fieldIds = readItems(files, static_cast<std::size_t>(*fields));
+        matrix.cells = readItems(
+            files, static_cast<std::size_t>(*records) * static_cast<std::size_t>(*fields));
+        return matrix;
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QString& path) {
+    const int records = grid.rows() - 1;
+    const int fields = grid.cols() - 1;
+    try {
+        files.openOutput(kNativeOutputFile, path);
+        files.writeNumber(kNativeOutputFile, records);
+        files.writeNumber(kNativeOutputFile, fields);
+        for (int r = 1; r <= records; ++r) {
+            files.writeQuotedEscaped(kNativeOutputFile, grid.textAt(r, 0));
+        }
+        for (int c = 1; c <= fields; ++c) {
+            files.writeQuotedEscaped(kNativeOutputFile, grid.textAt(0, c));
+        }
+        for (int r = 1; r <= records; ++r) {
+            for (int c = 1; c <= fields; ++c) {
+                files.writeQuotedEscaped(kNativeOutputFile, grid.textAt(r, c));
+            }
+        }
+        files.close(kNativeOutputFile);
+    } catch (const FileError&) {
+        // Whatever was written goes; the file that was there stays.
+        files.abandonAll();
+        throw;
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,326 @@
+#include "intake/delimited_import.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <ostream>
+#include <vector>
+
+#include "intake/delimited_text.h"
+#include "support/recording_windows.h"
+#include "support/scripted_services.h"
+#include "support/temp_drive.h"
+#include "workspace/info_text.h"
+#include "workspace/sequential_files.h"
+#include "workspace/workspace.h"
+
+// Readable failure messages for texts.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace vorn {
+namespace {
+
+using testing::RecordingWindows;
+using testing::ScriptedServices;
+using testing::TempDrive;
+using testing::writeBytes;
+using Rows = std::vector<QStringList>;
+
+Rows rowsOf(const TextMatrix& matrix) {
+    Rows rows;
+    for (int r = 0; r < matrix.rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < matrix.cols(); ++c) {
+            row << matrix.at(r, c);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Rows rowsOf(const FlexGrid& grid) {
+    Rows rows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid.cols(); ++c) {
+            row << grid.textAt(r, c);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// n lines, each "rN," and a line end.
+QByteArray numberedLines(int n) {
+    QByteArray bytes;
+    for (int i = 0; i < n; ++i) {
+        bytes += "r" + QByteArray::number(i) + ",\n";
+    }
+    return bytes;
+}
+
+QByteArray valuesEachFollowedByAComma(int n) {
+    QByteArray line;
+    for (int i = 0; i < n; ++i) {
+        line += "v" + QByteArray::number(i) + ",";
+    }
+    return line;
+}
+
+TEST(DelimitedTextTest, ReadsTheImporterForm) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"the export's form",
+         "\",Cost,Price,\"\r\n\"10,1.5,3,\"\r\n",
+         {{"", "Cost", "Price"}, {"10", "1.5", "3"}}},
+        {"three values without a trailing comma give 2 columns",
+         "a,b,c\n1,2,3\n",
+         {{"a", "b"}, {"1", "2"}}},
+        {"a quoted value holding a comma is split", "\"Smith, J\",42,\n", {{"Smith", " J", "42"}}},
+        {"last line without a line end falls outside", "a,b,\nc,d,", {{"a", "b"}}},
+        {"quotes and CRs are dropped wherever they stand", "a\"b\r\"c,\r\r\n", {{"abc"}}},
+        {"blanks belong to the value", " a , b ,\n", {{" a ", " b "}}},
+        {"columns come from the last line that held a comma",
+         "a,b,c,\nd,\ne\n",
+         {{"a"}, {"d"}, {"e"}}},
+        {"shorter lines are padded with empty cells",
+         "a,\nb,c,d,\n",
+         {{"a", "", ""}, {"b", "c", "d"}}},
+        {"empty lines are empty rows", "a,b,\n\n", {{"a", "b"}, {"", ""}}},
+        {"no comma: one column", "x\ny\nz\n", {{"x"}, {"y"}, {"z"}}},
+        {"no line end: the one line", "a,b,c", {{"a", "b"}}},
+        {"no line end with a trailing comma", "a,b,c,", {{"a", "b", "c"}}},
+        {"neither comma nor line end", "hello", {{"hello"}}},
+        {"a lone line end is the corner cell", "\n", {{""}}},
+        {"UTF-8 and Windows-1252 letters",
+         "Z\xc3\xbcrich,Z\xfcrich,\n",
+         {{"Z\u00fcrich", "Z\u00fcrich"}}},
+        // A dropped quote must not join the bytes around it into one character.
+        {"bytes split by a quote stay apart", "\xc3\"\xa9,\n", {{"\u00c3\u00a9"}}},
+        {"a UTF-8 byte order mark is not text",
+         "\xEF\xBB\xBF"
+         "a,b,\n",
+         {{"a", "b"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<TextMatrix> matrix = parseDelimitedText(c.bytes);
+        ASSERT_TRUE(matrix);
+        EXPECT_EQ(rowsOf(*matrix), c.rows);
+    }
+}
+
+TEST(DelimitedTextTest, KeepsToTheGridLimits) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int rows;  // 0: the file is refused
+        int cols;
+    };
+    const Case cases[] = {
+        {"1999 lines fit", numberedLines(1999), 1999, 1},
+        {"a 2000th line end fails", numberedLines(2000), 0, 0},
+        {"1999 lines and an unended one", numberedLines(1999) + "x,y,z", 1999, 2},
+        {"49 values each followed by a comma", valuesEachFollowedByAComma(49) + "\n", 1, 49},
+        {"50 values each followed by a comma fail", valuesEachFollowedByAComma(50) + "\n", 0, 0},
+        {"50 commas on a last line without line end fail", "a,\n" + valuesEachFollowedByAComma(50),
+         0, 0},
+        {"commas count per line",
+         valuesEachFollowedByAComma(30) + "\n" + valuesEachFollowedByAComma(30) + "\n", 2, 30},
+        {"an empty file holds no matrix", "", 0, 0},
+        {"nor does a byte order mark alone", "\xEF\xBB\xBF", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<TextMatrix> matrix = parseDelimitedText(c.bytes);
+        if (c.rows == 0) {
+            EXPECT_FALSE(matrix);
+            continue;
+        }
+        ASSERT_TRUE(matrix);
+        EXPECT_EQ(matrix->rows(), c.rows);
+        EXPECT_EQ(matrix->cols(), c.cols);
+    }
+}
+
+class DelimitedImportTest : public ::testing::Test {
+protected:
+    QString fileWith(const QByteArray& bytes, const QString& name = QStringLiteral("in.txt")) {
+        const QString path = drive_.root() + QLatin1Char('/') + name;
+        writeBytes(path, bytes);
+        return path;
+    }
+    bool importBytes(const QByteArray& bytes, DelimitedSource source = DelimitedSource::AsciiText) {
+        services_.answerOpenFile(fileWith(bytes));
+        return importDelimitedText(session_, source);
+    }
+    FlexGrid& grid() { return windows_.console->CCost; }
+
+    // A console and an initial matrix from an earlier load, which a failed import must keep.
+    void loadEarlierMatrix() {
+        FlexGrid& g = windows_.loadConsole().CCost;
+        g.resize(3, 3);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                g.setTextAt(r, c, QStringLiteral("old%1%2").arg(r).arg(c));
+            }
+        }
+        g.setCurrentCell(2, 1);
+        ws_.InitRows = 3;
+        ws_.InitFields = 2;
+        ws_.InitMatrix.resize(4, 4);
+        ws_.InitMatrix.at(1, 1) = QStringLiteral("kept");
+        Workspace::resizeClip(ws_.FieldClip, 3);
+        Workspace::resizeClip(ws_.RecordClip, 2);
+        windows_.log.clear();
+    }
+
+    TempDrive drive_;
+    Workspace ws_;
+    ScriptedServices services_;
+    SequentialFiles files_;
+    RecordingWindows windows_;
+    InfoWindows info_;
+    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
+};
+
+TEST_F(DelimitedImportTest, FillsTheConsoleAndKeepsTheInitialMatrix) {
+    ASSERT_TRUE(importBytes("\",Cost,Price,\"\r\n\"A,10,1.5,\"\r\n\"B,20,2.5,\"\r\n"));
+
+    ASSERT_TRUE(windows_.console);
+    const Rows expected = {{"", "Cost", "Price"}, {"A", "10", "1.5"}, {"B", "20", "2.5"}};
+    EXPECT_EQ(rowsOf(grid()), expected);
+    EXPECT_EQ(ws_.InitRows, 3);
+    EXPECT_EQ(ws_.InitFields, 2);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(ws_.InitMatrix.at(r, c), expected[r][c]) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(ws_.FieldClip.size(), 4u);   // 0 .. InitRows
+    EXPECT_EQ(ws_.RecordClip.size(), 3u);  // 0 .. InitFields
+    EXPECT_EQ(grid().row(), 0);
+    EXPECT_EQ(grid().col(), 0);
+    // The input source window stays loaded behind the console.
+    EXPECT_EQ(windows_.log, (QStringList{"loadConsole", "showConsole"}));
+    EXPECT_TRUE(services_.callsOf("msgBox").empty());
+    EXPECT_FALSE(services_.isBusy());
+}
+
+TEST_F(DelimitedImportTest, EachOptionOffersItsPatternAndHeadings) {
+    struct Case {
+        DelimitedSource source;
+        QString pattern;
+        int fixed;
+    };
+    const Case cases[] = {
+        {DelimitedSource::AsciiText, "*.txt", 1},
+        {DelimitedSource::ExcelCsv, "*.csv", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        services_.clearCalls();
+        ASSERT_TRUE(importBytes("a,b,\nc,d,\n", c.source));
+        const auto dialogs = services_.callsOf("openFile");
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].title, "Select Input File");
+        EXPECT_EQ(dialogs[0].detail, c.pattern);  // initial name
+        EXPECT_EQ(dialogs[0].text, c.pattern);    // filter
+        EXPECT_EQ(grid().fixedRows(), c.fixed);
+        EXPECT_EQ(grid().fixedCols(), c.fixed);
+    }
+}
+
+TEST_F(DelimitedImportTest, FailureShowsTheMessageAndKeepsEverything) {
+    const QString missing = drive_.root() + "/missing.txt";
+    const QString directory = drive_.root() + "/folder.txt";
+    QDir().mkpath(directory);
+    const QString tooLarge = fileWith({}, "large.txt");
+    {
+        QFile file(tooLarge);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(kDelimitedFileByteLimit + 1));
+    }
+    struct Case {
+        const char* name;
+        std::optional<QString> answer;
+    };
+    const Case cases[] = {
+        {"Cancel", std::nullopt},
+        {"missing file", missing},
+        {"a folder", directory},
+        {"empty file", fileWith("", "empty.txt")},
+        {"2000 lines", fileWith(numberedLines(2000), "long.txt")},
+        {"50 values each followed by a comma",
+         fileWith(valuesEachFollowedByAComma(50), "wide.txt")},
+        {"a file beyond the size limit", tooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServices services;
+        Session session{ws_, services, drive_.drive(), files_, windows_, info_};
+        loadEarlierMatrix();
+        services.answerOpenFile(c.answer);
+
+        EXPECT_FALSE(importDelimitedText(session, DelimitedSource::AsciiText));
+
+        const auto messages = services.callsOf("msgBox");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, " Input ASCII File Error");
+        EXPECT_EQ(messages[0].title, "Ascii file error");
+        EXPECT_EQ(messages[0].buttons, Buttons::Ok);
+        EXPECT_EQ(messages[0].icon, Icon::None);
+        EXPECT_TRUE(windows_.log.isEmpty()) << windows_.log.join(", ").toStdString();
+        EXPECT_EQ(grid().rows(), 3);
+        EXPECT_EQ(grid().textAt(2, 2), "old22");
+        EXPECT_EQ(grid().row(), 2);
+        EXPECT_EQ(ws_.InitRows, 3);
+        EXPECT_EQ(ws_.InitFields, 2);
+        EXPECT_EQ(ws_.InitMatrix.at(1, 1), "kept");
+        EXPECT_EQ(ws_.FieldClip.size(), 4u);
+        EXPECT_FALSE(services.isBusy());
+        EXPECT_FALSE(files_.isOpen(1) || files_.isOpen(2));
+    }
+}
+
+TEST_F(DelimitedImportTest, NoCellOfAnEarlierMatrixShowsThrough) {
+    loadEarlierMatrix();
+    ASSERT_TRUE(importBytes("a,\nb,c,d,\n"));
+    EXPECT_EQ(rowsOf(grid()), (Rows{{"a", "", ""}, {"b", "c", "d"}}));
+}
+
+TEST_F(DelimitedImportTest, EveryFileIsSizedFromItsOwnContent) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Rows rows;
+    };
+    // Each import follows a wider and longer one; none of its counts may leak into the next.
+    const Case cases[] = {
+        {"wide and long", "a,b,c,d,\n1,2,3,4,\n5,6,7,8,\n", {}},
+        {"no comma", "x\ny\n", {{"x"}, {"y"}}},
+        {"wide and long", "a,b,c,d,\n1,2,3,4,\n5,6,7,8,\n", {}},
+        {"no line end", "p,q,r,", {{"p", "q", "r"}}},
+        {"wide and long", "a,b,c,d,\n1,2,3,4,\n5,6,7,8,\n", {}},
+        {"neither", "solo", {{"solo"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(importBytes(c.bytes));
+        if (!c.rows.empty()) {
+            EXPECT_EQ(rowsOf(grid()), c.rows);
+            EXPECT_EQ(ws_.InitRows, static_cast<int>(c.rows.size()));
+            EXPECT_EQ(ws_.InitFields, static_cast<int>(c.rows[0].size()) - 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorn
