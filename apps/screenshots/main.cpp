@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <cstdio>
+#include <functional>
 
 #include "qt/app_icon.h"
 #include "qt/clickable_label.h"

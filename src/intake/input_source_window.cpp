@@ -46,9 +46,9 @@ InputSourceWindow::InputSourceWindow(Session& session, QWidget* parent)
     setStyleSheet(QStringLiteral("#frmIntro { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
 
-    auto* subjects = new QLabel(
-        QStringLiteral("data moments,correlation,ANOVA,t-tests,Passkey,cash-flow,random "
-                       "generators,sales forecasting"));
+    auto* subjects =
+        new QLabel(QStringLiteral("data moments,correlation,ANOVA,t-tests,Passkey,cash-flow,random "
+                                  "generators,sales forecasting"));
     subjects->setAlignment(Qt::AlignCenter);
     subjects->setStyleSheet(QStringLiteral("color: #30506a;"));
 
@@ -65,8 +65,7 @@ InputSourceWindow::InputSourceWindow(Session& session, QWidget* parent)
 
     makeOneShot(optKeyboardSelect, [this] { session_.windows.showKeyboardWizard(); });
     makeOneShot(optFileSelect, [this] { loadNativeFile(session_); });
-    makeOneShot(optASCIIIN,
-                [this] { importDelimitedText(session_, DelimitedSource::AsciiText); });
+    makeOneShot(optASCIIIN, [this] { importDelimitedText(session_, DelimitedSource::AsciiText); });
     makeOneShot(optdBaseIn, [this] { importDelimitedText(session_, DelimitedSource::ExcelCsv); });
     // Access tables cannot be read yet; the option stays without effect until they can.
     makeOneShot(optAccessIn, [] {});
@@ -98,7 +97,8 @@ QWidget* InputSourceWindow::buildHeader() {
     brand->addWidget(maker);
     brand->addStretch();
 
-    auto* title = withDesignName(new QLabel(QStringLiteral("Database/Matrix  Creation")), "lblDatabase");
+    auto* title =
+        withDesignName(new QLabel(QStringLiteral("Database/Matrix  Creation")), "lblDatabase");
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(20.25);
     titleFont.setBold(true);
@@ -177,8 +177,8 @@ QWidget* InputSourceWindow::buildSources() {
 QWidget* InputSourceWindow::buildButtons() {
     cmdPresto = withDesignName(new QPushButton(QStringLiteral("PRESTO")), "cmdPresto");
     cmdPresto->setToolTip(QStringLiteral("Go Edit Now"));
-    cmdPresto->setStyleSheet(
-        QStringLiteral("QPushButton { color: green; font: bold 14.25pt 'Arial'; padding: 10px 36px; }"));
+    cmdPresto->setStyleSheet(QStringLiteral(
+        "QPushButton { color: green; font: bold 14.25pt 'Arial'; padding: 10px 36px; }"));
     cmdExit = withDesignName(new QPushButton(QStringLiteral("EXIT")), "cmdExit");
     cmdExit->setStyleSheet(
         QStringLiteral("QPushButton { color: red; font: bold 12pt 'Arial'; padding: 10px 36px; }"));

@@ -90,7 +90,8 @@ QWidget* SaveWindow::buildFormats() {
     optAccessOut = option(QStringLiteral("User Specified   Delimiters"), "optAccessOut", true);
     optAccessOut->setToolTip(QStringLiteral("Choose the delimiter, e.g. Tab or ;"));
 
-    auto* output = withDesignName(new QGroupBox(QStringLiteral("Optional Output Formats")), "fraOutput");
+    auto* output =
+        withDesignName(new QGroupBox(QStringLiteral("Optional Output Formats")), "fraOutput");
     auto* grid = new QGridLayout(output);
     grid->setHorizontalSpacing(36);
     grid->setVerticalSpacing(10);

@@ -36,8 +36,8 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
       session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {}
 
 TabrixApp::~TabrixApp() {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_, about_, saveWindow_, wizard_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_,
+                                                      about_, saveWindow_, wizard_}) {
         delete w;
     }
 }
@@ -94,7 +94,9 @@ void TabrixApp::showKeyboardWizard() {
     wizard_->activateWindow();
 }
 
-void TabrixApp::unloadKeyboardWizard() { unload(wizard_); }
+void TabrixApp::unloadKeyboardWizard() {
+    unload(wizard_);
+}
 
 void TabrixApp::resetKeyboardWizard() {
     if (wizard_) {
@@ -110,7 +112,9 @@ void TabrixApp::showSaveWindow() {
     saveWindow_->activateWindow();
 }
 
-void TabrixApp::unloadSaveWindow() { unload(saveWindow_); }
+void TabrixApp::unloadSaveWindow() {
+    unload(saveWindow_);
+}
 
 void TabrixApp::unloadConsole() {
     // The grid goes with its window; the window is deleted once its handler has returned.

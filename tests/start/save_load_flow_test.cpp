@@ -78,7 +78,9 @@ TEST_F(SaveLoadFlowTest, NewMatrixTypedSavedAndLoadedBack) {
     }
     for (int r = 1; r <= 24; ++r) {
         for (int c = 1; c <= 9; ++c) {
-            expected += c == 1 && r == 1 ? "\"1.5\"\r\n" : c == 1 && r == 2 ? "\"2\"\r\n" : "\"\"\r\n";
+            expected += c == 1 && r == 1   ? "\"1.5\"\r\n"
+                        : c == 1 && r == 2 ? "\"2\"\r\n"
+                                           : "\"\"\r\n";
         }
     }
     EXPECT_EQ(testing::readBytes(path), expected);
