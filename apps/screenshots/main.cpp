@@ -15,6 +15,7 @@
 #include "start/password_lock.h"
 #include "start/tabrix_app.h"
 #include "workspace/drive.h"
+#include "workspace/flex_grid.h"
 #include "workspace/matrix_start.h"
 
 namespace {
@@ -37,6 +38,24 @@ bool save(QWidget* window, const QString& dir, const QString& name, bool maximiz
     const bool ok = window->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
+}
+
+// A matrix as a user might keep it: named fields, numbered records, numbers and words.
+void fillSample(vorn::FlexGrid& grid, int records, int fields) {
+    const vorn::FlexGrid::BulkUpdate batch(grid);
+    grid.resize(records + 1, fields + 1);
+    static const char* const kRegions[] = {"North", "South", "East", "West"};
+    for (int c = 1; c <= fields; ++c) {
+        grid.setTextAt(0, c, c == 1 ? QStringLiteral("Region") : QStringLiteral("Q%1 Sales").arg(c - 1));
+    }
+    for (int r = 1; r <= records; ++r) {
+        grid.setTextAt(r, 0, QString::number(10 * r));
+        grid.setTextAt(r, 1, QString::fromLatin1(kRegions[r % 4]));
+        for (int c = 2; c <= fields; ++c) {
+            grid.setTextAt(r, c, QString::number((r * 37 + c * 11) % 900 + 100.25 * (c % 3), 'f', 2));
+        }
+    }
+    grid.setCurrentCell(1, 1);
 }
 
 // Shows a modal dialog through `open`, photographs it once it is up, then closes it.
@@ -87,7 +106,15 @@ int main(int argc, char** argv) {
     ok = save(tabrix.aboutBox(), out, QStringLiteral("about-box"), false) && ok;
     tabrix.showInputSource();
     ok = save(tabrix.inputSourceWindow(), out, QStringLiteral("input-source"), true) && ok;
+    tabrix.showKeyboardWizard();
+    ok = save(tabrix.keyboardWizard(), out, QStringLiteral("keyboard-wizard"), true) && ok;
     vorn::startEmptyMatrix(tabrix.session());
     ok = save(tabrix.consoleWindow(), out, QStringLiteral("console-blank"), true) && ok;
+    tabrix.showSaveWindow();
+    ok = save(tabrix.saveWindow(), out, QStringLiteral("save-window"), false) && ok;
+    tabrix.unloadSaveWindow();
+
+    fillSample(tabrix.loadConsole().CCost, 200, 8);
+    ok = save(tabrix.consoleWindow(), out, QStringLiteral("console-200-records"), true) && ok;
     return ok ? 0 : 1;
 }

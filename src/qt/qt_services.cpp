@@ -116,7 +116,7 @@ int longMessage(const QString& text, Buttons buttons, Icon icon, const QString& 
     auto* textBox = new QPlainTextEdit(text);
     textBox->setReadOnly(true);
     textBox->setAccessibleName(title);
-    textBox->setMinimumSize(620, 420);
+    textBox->setMinimumSize(700, 520);
     row->addWidget(textBox, 1);
     layout->addLayout(row);
     auto* box = new QDialogButtonBox;
