@@ -67,7 +67,6 @@ void FlexGrid::reshape(int rows, int cols) {
         return;
     }
     std::vector<QString> texts(newSize);
-    std::vector<OleColor> colors(newSize, kDefaultCellColor);
     const int keepRows = std::min(rows, rows_);
     const int keepCols = std::min(cols, cols_);
     for (int r = 0; r < keepRows; ++r) {
@@ -75,11 +74,10 @@ void FlexGrid::reshape(int rows, int cols) {
         const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols);
         for (int c = 0; c < keepCols; ++c) {
             texts[to + c] = std::move(texts_[from + c]);
-            colors[to + c] = colors_[from + c];
         }
     }
     texts_ = std::move(texts);
-    colors_ = std::move(colors);
+    reshapeColors(rows, cols);
     rows_ = rows;
     cols_ = cols;
 }
@@ -266,6 +264,84 @@ void FlexGrid::addItem(const QString& item, int index) {
         texts_[static_cast<std::size_t>(at) + c] = parts[c];
     }
     announceShape();
+}
+
+void FlexGrid::insertRows(int at, int count) {
+    if (at < 0 || at > rows_ || count < 0) {
+        throw GridError("Subscript out of range");
+    }
+    checkSize(rows_ + count, cols_);
+    const auto first = texts_.begin() + static_cast<std::ptrdiff_t>(at) * cols_;
+    texts_.insert(first, static_cast<std::size_t>(count) * cols_, QString());
+    colors_.resize(texts_.size(), kDefaultCellColor);
+    rows_ += count;
+    announceShape();
+}
+
+void FlexGrid::removeRows(int at, int count) {
+    if (at < 0 || count < 0 || at + count > rows_) {
+        throw GridError("Subscript out of range");
+    }
+    if (rows_ - count < std::max(1, fixedRows_)) {
+        throw GridError("Invalid row or column count");
+    }
+    const auto first = texts_.begin() + static_cast<std::ptrdiff_t>(at) * cols_;
+    texts_.erase(first, first + static_cast<std::ptrdiff_t>(count) * cols_);
+    colors_.resize(texts_.size());
+    rows_ -= count;
+    clampPositions();
+    announceShape();
+}
+
+void FlexGrid::insertCols(int at, int count) {
+    if (at < 0 || at > cols_ || count < 0) {
+        throw GridError("Subscript out of range");
+    }
+    checkSize(rows_, cols_ + count);
+    const int newCols = cols_ + count;
+    std::vector<QString> texts(static_cast<std::size_t>(rows_) * newCols);
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < cols_; ++c) {
+            texts[static_cast<std::size_t>(r) * newCols + (c < at ? c : c + count)] =
+                std::move(texts_[index(r, c)]);
+        }
+    }
+    texts_ = std::move(texts);
+    reshapeColors(rows_, newCols);
+    cols_ = newCols;
+    announceShape();
+}
+
+void FlexGrid::removeCols(int at, int count) {
+    if (at < 0 || count < 0 || at + count > cols_) {
+        throw GridError("Subscript out of range");
+    }
+    if (cols_ - count < std::max(1, fixedCols_)) {
+        throw GridError("Invalid row or column count");
+    }
+    const int newCols = cols_ - count;
+    std::vector<QString> texts(static_cast<std::size_t>(rows_) * newCols);
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < newCols; ++c) {
+            texts[static_cast<std::size_t>(r) * newCols + c] =
+                std::move(texts_[index(r, c < at ? c : c + count)]);
+        }
+    }
+    texts_ = std::move(texts);
+    reshapeColors(rows_, newCols);
+    cols_ = newCols;
+    clampPositions();
+    announceShape();
+}
+
+void FlexGrid::reshapeColors(int rows, int cols) {
+    std::vector<OleColor> colors(static_cast<std::size_t>(rows) * cols, kDefaultCellColor);
+    const int keepCols = std::min(cols, cols_);
+    for (int r = 0; r < std::min(rows, rows_); ++r) {
+        std::copy_n(colors_.begin() + static_cast<std::ptrdiff_t>(index(r, 0)), keepCols,
+                    colors.begin() + static_cast<std::ptrdiff_t>(r) * cols);
+    }
+    colors_ = std::move(colors);
 }
 
 void FlexGrid::announceCell(int row, int col) {

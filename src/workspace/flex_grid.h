@@ -91,6 +91,13 @@ public:
     // Inserts a row at index (at the end when index is -1) holding the tab-separated texts.
     void addItem(const QString& item, int index = -1);
 
+    // Shifting whole rows or columns moves their texts in one pass; colours stay with the
+    // positions, so the colour plane only grows or shrinks at its end.
+    void insertRows(int at, int count);
+    void removeRows(int at, int count);
+    void insertCols(int at, int count);
+    void removeCols(int at, int count);
+
     // While a BulkUpdate is alive, cell and size changes are not announced one by one; a single
     // reset follows when the last one ends, so a million-cell fill repaints once.
     class BulkUpdate {
@@ -152,6 +159,8 @@ private:
     void checkCell(int row, int col) const;
     void checkSize(int rows, int cols) const;
     void reshape(int rows, int cols);
+    // Resizes the colour plane to rows x cols (cols_ still the old width), keeping positions.
+    void reshapeColors(int rows, int cols);
     void clampPositions();
     void announceCell(int row, int col);
     void announceShape();
