@@ -1,5 +1,7 @@
 #include "console/console_window.h"
 
+#include "console/command_bindings.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -321,26 +323,16 @@ void ConsoleWindow::wireCommands() {
     connect(cmdHome, &QPushButton::clicked, this, [this] { ConsoleActions::home(session_); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { ConsoleActions::exit(session_); });
 
-    // The options' own actions arrive with their commands; until then choosing one only
-    // returns it to unselected (Set Mark stays selected, as it will with its action).
-    markFrame_.addStaying(optSetMrk);
-    for (QRadioButton* option :
-         {optShowMark, optRemoveMrk, optAddRowAfterMark, optAddRowBeforeMark, optAddColumnLeftMark,
-          optAddColumnRightMark, optDeleteMarkedRow, optDeleteMarkedColumn}) {
-        markFrame_.addCommand(option);
-    }
-    for (QRadioButton* option : {optCut_Row, optPasteMarkedRow, optPasteMarkedColumn,
-                                 optCutMarkedColumn, optCopyMarkedColumn, optCopyMarkedRow,
-                                 optClearRow, optClearColumn, optClearCell, optClr, optCompact}) {
-        editFrame_.addCommand(option);
-    }
-    for (QRadioButton* option : {optUnsel, optCutSel, optCopySel, optPasteSel}) {
-        selectionFrame_.addCommand(option);
-    }
+    bindMarkCommands(*this);
+    bindClipboardCommands(*this);
+    bindClearingCommands(*this);
+    bindBookmarkCommands(*this);
+    // The encryption and sort options' actions arrive with those commands; until then choosing
+    // one only returns it to unselected.
     for (QRadioButton* option : {optCell, optColumn, OptRow, optMatrix}) {
-        encryptFrame_.addCommand(option);
+        encryptFrame.addCommand(option);
     }
-    sortFrame_.addCommand(optExitSort);
+    sortFrame.addCommand(optExitSort);
 }
 
 bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -38,6 +38,16 @@ public:
     // Copies the identifier lists the loaders left in the model into the hidden list controls.
     void refreshIdentifierLists();
 
+    Session& session() { return session_; }
+    ConsoleModel& model() { return model_; }
+
+    // The option groups: choosing one option of a frame unselects the others.
+    OptionFrame markFrame;
+    OptionFrame editFrame;
+    OptionFrame selectionFrame;
+    OptionFrame encryptFrame;
+    OptionFrame sortFrame;
+
     // Matrix, toolbar and menu bar.
     GridView* CCost = nullptr;
     QToolBar* tblNew = nullptr;
@@ -166,11 +176,6 @@ private:
     Session& session_;
     ConsoleModel& model_;
     CellEditing* cellEditing_ = nullptr;
-    OptionFrame markFrame_;
-    OptionFrame editFrame_;
-    OptionFrame selectionFrame_;
-    OptionFrame encryptFrame_;
-    OptionFrame sortFrame_;
     bool placed_ = false;
 };
 
