@@ -327,12 +327,13 @@ void ConsoleWindow::wireCommands() {
     bindClipboardCommands(*this);
     bindClearingCommands(*this);
     bindBookmarkCommands(*this);
-    // The encryption and sort options' actions arrive with those commands; until then choosing
-    // one only returns it to unselected.
-    for (QRadioButton* option : {optCell, optColumn, OptRow, optMatrix}) {
-        encryptFrame.addCommand(option);
-    }
-    sortFrame.addCommand(optExitSort);
+    bindSortCommands(*this);
+    bindFindCommands(*this);
+    bindEncryptCommands(*this);
+    bindAppearanceCommands(*this);
+    bindPresentCommands(*this);
+    bindToolbarAndMenuCommands(*this);
+    bindPrintCommands(*this);
 }
 
 bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event) {

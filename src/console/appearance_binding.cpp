@@ -1,0 +1,8 @@
+#include "console/command_bindings.h"
+#include "console/console_window.h"
+
+namespace vorn {
+
+void bindAppearanceCommands(ConsoleWindow&) {}
+
+}  // namespace vorn
