@@ -11,20 +11,10 @@ namespace {
 
 constexpr int kRightButton = 2;
 
-// Closing commits what was written; if that fails there is no one left to tell, so the
-// uncommitted output is dropped and the files it was meant for stay as they were.
-void closeAllFiles(SequentialFiles& files) {
-    try {
-        files.closeAll();
-    } catch (const FileError&) {
-        files.abandonAll();
-    }
-}
-
 }  // namespace
 
 void home(Session& session) {
-    closeAllFiles(session.files);
+    session.files.closeAllOrAbandon();
     // The console window may be gone after this; nothing below may touch it.
     session.windows.unloadConsole();
     session.windows.showInputSource();
@@ -32,7 +22,7 @@ void home(Session& session) {
 }
 
 void exit(Session& session) {
-    closeAllFiles(session.files);
+    session.files.closeAllOrAbandon();
     session.windows.quit();
 }
 

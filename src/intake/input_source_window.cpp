@@ -75,11 +75,7 @@ InputSourceWindow::InputSourceWindow(Session& session, QWidget* parent)
     });
     connect(cmdExit, &QPushButton::clicked, this, [this] {
         session_.windows.unloadInputSource();
-        try {
-            session_.files.closeAll();
-        } catch (const FileError&) {
-            session_.files.abandonAll();
-        }
+        session_.files.closeAllOrAbandon();
         session_.windows.quit();
     });
 }

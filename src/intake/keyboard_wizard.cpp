@@ -39,14 +39,6 @@ QStringList firstItems(const QStringList& items, int count) {
     return items.mid(0, std::clamp<qsizetype>(count, 0, items.size()));
 }
 
-void closeAllFiles(SequentialFiles& files) {
-    try {
-        files.closeAll();
-    } catch (const FileError&) {
-        files.abandonAll();
-    }
-}
-
 }  // namespace
 
 KeyboardWizard::KeyboardWizard(Session& session) : session_(session) {}
@@ -367,7 +359,7 @@ void KeyboardWizard::recordListChanged() {
 
 void KeyboardWizard::home() {
     session_.windows.unloadKeyboardWizard();
-    closeAllFiles(session_.files);
+    session_.files.closeAllOrAbandon();
     session_.windows.showInputSource();
 }
 

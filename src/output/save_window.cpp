@@ -40,14 +40,6 @@ QRadioButton* option(const QString& caption, const char* designName, bool availa
     return button;
 }
 
-void closeAllFiles(Session& session) {
-    try {
-        session.files.closeAll();
-    } catch (const FileError&) {
-        session.files.abandonAll();
-    }
-}
-
 }  // namespace
 
 SaveWindow::SaveWindow(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
@@ -74,7 +66,7 @@ SaveWindow::SaveWindow(Session& session, QWidget* parent) : QWidget(parent), ses
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
         session_.windows.unloadSaveWindow();
-        closeAllFiles(session_);
+        session_.files.closeAllOrAbandon();
         session_.windows.showInputSource();
     });
     connect(cmdExit, &QPushButton::clicked, this, [this] {

@@ -15,14 +15,6 @@ namespace vorn {
 
 namespace {
 
-void closeAllFiles(SequentialFiles& files) {
-    try {
-        files.closeAll();
-    } catch (const FileError&) {
-        files.abandonAll();
-    }
-}
-
 void showInfo(Session& session, const InfoUse& use) {
     showInformation(use, session.infoWindows.textBox(use.window), session.drive, session.files,
                     session.services);
@@ -53,7 +45,7 @@ void loadExistingDatabase(Session& session) {
 }
 
 void exitProgram(Session& session) {
-    closeAllFiles(session.files);
+    session.files.closeAllOrAbandon();
     session.windows.quit();
 }
 

@@ -163,11 +163,7 @@ void TabrixApp::showHelp() {
 }
 
 void TabrixApp::quit() {
-    try {
-        files_.closeAll();
-    } catch (const FileError&) {
-        files_.abandonAll();
-    }
+    files_.closeAllOrAbandon();
     QApplication::exit(0);
 }
 

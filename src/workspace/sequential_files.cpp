@@ -340,6 +340,14 @@ void SequentialFiles::closeAll() {
     }
 }
 
+void SequentialFiles::closeAllOrAbandon() noexcept {
+    try {
+        closeAll();
+    } catch (const FileError&) {
+        abandonAll();
+    }
+}
+
 void SequentialFiles::abandonAll() {
     for (auto& ch : channels_) {
         if (ch && !ch->isInput()) {

@@ -59,6 +59,9 @@ public:
     void closeAll();
     // Drops every uncommitted output (the targets stay as they were) and closes the inputs.
     void abandonAll();
+    // For callers that are leaving and have no one to report a failed commit to: whatever
+    // could not be committed is dropped, so its target stays as it was.
+    void closeAllOrAbandon() noexcept;
 
     // File-system statements on local paths.
     static void deleteFile(const QString& path);

@@ -4,19 +4,17 @@
 
 #include "support/recording_windows.h"
 #include "support/scripted_services.h"
+#include "support/session_fixture.h"
 #include "support/temp_drive.h"
-#include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
 #include "workspace/workspace.h"
 
 namespace vorn {
 namespace {
 
-using testing::RecordingWindows;
-using testing::ScriptedServices;
-using testing::TempDrive;
+using testing::SessionParts;
 
-class ConsoleActionsTest : public ::testing::Test {
+class ConsoleActionsTest : public ::testing::Test, protected SessionParts {
 protected:
     // A file left open, as a failed operation might leave it.
     void openFiles() {
@@ -24,14 +22,6 @@ protected:
         files_.openInput(1, drive_.drive().resolve("\\VORN\\Test\\in.txt"));
         files_.openOutput(2, drive_.drive().resolve("\\VORN\\Test\\out.txt"));
     }
-
-    TempDrive drive_;
-    Workspace ws_;
-    ScriptedServices services_;
-    SequentialFiles files_;
-    RecordingWindows windows_;
-    InfoWindows info_;
-    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
 };
 
 TEST_F(ConsoleActionsTest, HomeDiscardsTheConsoleAndGoesBackToTheInputChoice) {

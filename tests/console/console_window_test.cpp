@@ -27,9 +27,7 @@
 #include "qt/qt_colors.h"
 #include "support/recording_windows.h"
 #include "support/scripted_services.h"
-#include "support/temp_drive.h"
-#include "workspace/info_text.h"
-#include "workspace/sequential_files.h"
+#include "support/session_fixture.h"
 #include "workspace/workspace.h"
 
 static void PrintTo(const QString& text, std::ostream* os) {
@@ -39,9 +37,7 @@ static void PrintTo(const QString& text, std::ostream* os) {
 namespace vorn {
 namespace {
 
-using testing::RecordingWindows;
-using testing::ScriptedServices;
-using testing::TempDrive;
+using testing::SessionParts;
 
 QString captionOf(const QWidget* widget) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
@@ -64,7 +60,7 @@ QStringList itemsOf(const QListWidget* list) {
     return items;
 }
 
-class ConsoleWindowTest : public ::testing::Test {
+class ConsoleWindowTest : public ::testing::Test, protected SessionParts {
 protected:
     // The program's own style: sizes and clipping depend on it.
     static void SetUpTestSuite() { applyDesktopStyle(); }
@@ -87,13 +83,6 @@ protected:
         QApplication::processEvents();
     }
 
-    TempDrive drive_;
-    Workspace ws_;
-    ScriptedServices services_;
-    SequentialFiles files_;
-    RecordingWindows windows_;
-    InfoWindows info_;
-    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
     ConsoleModel model_;
     ConsoleWindow window_{session_, model_};
 };

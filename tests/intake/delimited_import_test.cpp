@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "intake/delimited_text.h"
+#include "support/grid_text.h"
 #include "support/recording_windows.h"
 #include "support/scripted_services.h"
+#include "support/session_fixture.h"
 #include "support/temp_drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
@@ -23,35 +25,11 @@ static void PrintTo(const QString& text, std::ostream* os) {
 namespace vorn {
 namespace {
 
-using testing::RecordingWindows;
+using testing::rowsOf;
 using testing::ScriptedServices;
-using testing::TempDrive;
+using testing::SessionParts;
 using testing::writeBytes;
 using Rows = std::vector<QStringList>;
-
-Rows rowsOf(const TextMatrix& matrix) {
-    Rows rows;
-    for (int r = 0; r < matrix.rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < matrix.cols(); ++c) {
-            row << matrix.at(r, c);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-Rows rowsOf(const FlexGrid& grid) {
-    Rows rows;
-    for (int r = 0; r < grid.rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < grid.cols(); ++c) {
-            row << grid.textAt(r, c);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 // n lines, each "rN," and a line end.
 QByteArray numberedLines(int n) {
@@ -150,7 +128,7 @@ TEST(DelimitedTextTest, KeepsToTheGridLimits) {
     }
 }
 
-class DelimitedImportTest : public ::testing::Test {
+class DelimitedImportTest : public ::testing::Test, protected SessionParts {
 protected:
     QString fileWith(const QByteArray& bytes, const QString& name = QStringLiteral("in.txt")) {
         const QString path = drive_.root() + QLatin1Char('/') + name;
@@ -181,14 +159,6 @@ protected:
         Workspace::resizeClip(ws_.RecordClip, 2);
         windows_.log.clear();
     }
-
-    TempDrive drive_;
-    Workspace ws_;
-    ScriptedServices services_;
-    SequentialFiles files_;
-    RecordingWindows windows_;
-    InfoWindows info_;
-    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
 };
 
 TEST_F(DelimitedImportTest, FillsTheConsoleAndKeepsTheInitialMatrix) {

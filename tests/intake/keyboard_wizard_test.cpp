@@ -4,6 +4,7 @@
 
 #include "support/recording_windows.h"
 #include "support/scripted_services.h"
+#include "support/session_fixture.h"
 #include "support/temp_drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
@@ -15,9 +16,9 @@ namespace {
 using testing::RecordingWindows;
 using testing::ScriptedServices;
 using testing::ServiceCall;
-using testing::TempDrive;
+using testing::SessionParts;
 
-class KeyboardWizardTest : public ::testing::Test {
+class KeyboardWizardTest : public ::testing::Test, protected SessionParts {
 protected:
     void answers(std::initializer_list<const char*> texts) {
         for (const char* text : texts) {
@@ -53,13 +54,6 @@ protected:
     }
     const KeyboardWizardState& state() const { return wizard_.state(); }
 
-    TempDrive drive_;
-    Workspace ws_;
-    ScriptedServices services_;
-    SequentialFiles files_;
-    RecordingWindows windows_;
-    InfoWindows info_;
-    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
     KeyboardWizard wizard_{session_};
 };
 

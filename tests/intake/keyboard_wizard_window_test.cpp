@@ -10,19 +10,15 @@
 
 #include "support/recording_windows.h"
 #include "support/scripted_services.h"
-#include "support/temp_drive.h"
-#include "workspace/info_text.h"
-#include "workspace/sequential_files.h"
+#include "support/session_fixture.h"
 #include "workspace/workspace.h"
 
 namespace vorn {
 namespace {
 
-using testing::RecordingWindows;
-using testing::ScriptedServices;
-using testing::TempDrive;
+using testing::SessionParts;
 
-class KeyboardWizardWindowTest : public ::testing::Test {
+class KeyboardWizardWindowTest : public ::testing::Test, protected SessionParts {
 protected:
     template <typename W = QWidget>
     W* control(const char* name) {
@@ -32,13 +28,6 @@ protected:
     }
     void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
 
-    TempDrive drive_;
-    Workspace ws_;
-    ScriptedServices services_;
-    SequentialFiles files_;
-    RecordingWindows windows_;
-    InfoWindows info_;
-    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
     KeyboardWizardWindow window_{session_};
 };
 

@@ -10,10 +10,11 @@
 #include <fstream>
 
 #include "intake/native_format.h"
+#include "support/grid_text.h"
 #include "support/recording_windows.h"
 #include "support/scripted_services.h"
+#include "support/session_fixture.h"
 #include "support/temp_drive.h"
-#include "workspace/info_text.h"
 #include "workspace/matrix_start.h"
 #include "workspace/sequential_files.h"
 #include "workspace/workspace.h"
@@ -22,9 +23,9 @@ namespace vorn {
 namespace {
 
 using testing::readBytes;
-using testing::RecordingWindows;
-using testing::ScriptedServices;
-using testing::TempDrive;
+using testing::rowsOf;
+using testing::SessionParts;
+using testing::setRows;
 using testing::writeBytes;
 
 const QByteArray kExample =
@@ -34,27 +35,6 @@ const QByteArray kExample =
 using Texts = std::vector<QStringList>;
 
 const Texts kExampleTexts = {{"", "Cost", "Price"}, {"10", "1.5", "3"}, {"20", "2", "4"}};
-
-Texts textsOf(const FlexGrid& grid) {
-    Texts texts;
-    for (int r = 0; r < grid.rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < grid.cols(); ++c) {
-            row << grid.textAt(r, c);
-        }
-        texts.push_back(row);
-    }
-    return texts;
-}
-
-void setTexts(FlexGrid& grid, const Texts& texts) {
-    grid.resize(static_cast<int>(texts.size()), static_cast<int>(texts[0].size()));
-    for (int r = 0; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            grid.setTextAt(r, c, texts[r][c]);
-        }
-    }
-}
 
 // Caps the process's address space a little above what it uses now, so an allocation sized by
 // a count in the file, rather than by the bytes present, fails instead of slipping through.
@@ -95,7 +75,7 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-class NativeFileTest : public ::testing::Test {
+class NativeFileTest : public ::testing::Test, protected SessionParts {
 protected:
     QString path(const QString& name) const { return drive_.root() + QLatin1Char('/') + name; }
 
@@ -120,14 +100,6 @@ protected:
         EXPECT_EQ(boxes[0].buttons, Buttons::Ok);
         EXPECT_EQ(boxes[0].icon, Icon::Critical);
     }
-
-    TempDrive drive_;
-    Workspace ws_;
-    ScriptedServices services_;
-    SequentialFiles files_;
-    RecordingWindows windows_;
-    InfoWindows info_;
-    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
 };
 
 TEST_F(NativeFileTest, TheTwoByTwoExampleLoadsIntoTheConsole) {
@@ -141,7 +113,7 @@ TEST_F(NativeFileTest, TheTwoByTwoExampleLoadsIntoTheConsole) {
     EXPECT_TRUE(services_.callsOf("msgBox").empty());
 
     ASSERT_TRUE(windows_.console);
-    EXPECT_EQ(textsOf(grid()), kExampleTexts);
+    EXPECT_EQ(rowsOf(grid()), kExampleTexts);
     EXPECT_EQ(grid().row(), 1);
     EXPECT_EQ(grid().col(), 1);
     EXPECT_TRUE(grid().isVisible());
@@ -158,7 +130,7 @@ TEST_F(NativeFileTest, TheTwoByTwoExampleLoadsIntoTheConsole) {
 }
 
 TEST_F(NativeFileTest, TheTwoByTwoExampleSavesByteExact) {
-    setTexts(grid(), kExampleTexts);
+    setRows(grid(), kExampleTexts);
     windows_.log.clear();
 
     ASSERT_TRUE(saveTo(path("out.txt")));
@@ -201,7 +173,7 @@ TEST_F(NativeFileTest, SaveThenLoadGivesBackEveryText) {
         {"  r2", "He said \"hi\", then left", "\"\"", "Grüße € 東京"},
         {"", "line\r\nbreak", "trailing  ", "Zoë says \"hé\" 😀"},
     };
-    setTexts(grid(), texts);
+    setRows(grid(), texts);
     ASSERT_TRUE(saveTo(path("round.txt")));
 
     // A quote inside a cell is doubled; everything else is written as it is.
@@ -214,7 +186,7 @@ TEST_F(NativeFileTest, SaveThenLoadGivesBackEveryText) {
     ASSERT_TRUE(loadBytes(written));
     Texts expected = texts;
     expected[0][0] = "";  // the corner is not part of the file
-    EXPECT_EQ(textsOf(grid()), expected);
+    EXPECT_EQ(rowsOf(grid()), expected);
     EXPECT_EQ(windows_.console->List1, (QStringList{"r1", "  r2", ""}));
     EXPECT_EQ(windows_.console->List2, (QStringList{"Name, first", "Quote \"q\"", "  Lead"}));
 }
@@ -237,7 +209,7 @@ TEST_F(NativeFileTest, OtherSeparatorsAndItemFormsReadTheSame) {
         SCOPED_TRACE(c.name);
         windows_.unloadConsole();
         ASSERT_TRUE(loadBytes(c.bytes));
-        EXPECT_EQ(textsOf(grid()), kExampleTexts);
+        EXPECT_EQ(rowsOf(grid()), kExampleTexts);
     }
 }
 
@@ -255,12 +227,12 @@ TEST_F(NativeFileTest, MatricesWithoutRecordsOrFieldsRoundTrip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setTexts(grid(), c.texts);
+        setRows(grid(), c.texts);
         ASSERT_TRUE(saveTo(path("edge.txt")));
         EXPECT_EQ(readBytes(path("edge.txt")), c.bytes);
         windows_.unloadConsole();
         ASSERT_TRUE(loadBytes(c.bytes));
-        EXPECT_EQ(textsOf(grid()), c.texts);
+        EXPECT_EQ(rowsOf(grid()), c.texts);
         EXPECT_EQ(grid().row(), c.row);
         EXPECT_EQ(grid().col(), c.col);
     }
@@ -402,7 +374,7 @@ TEST_F(NativeFileTest, LoadIntoAnOpenConsoleKeepsCornerAndHeadingsAndEntersWhile
 
     Texts expected = kExampleTexts;
     expected[0][0] = "corner";
-    EXPECT_EQ(textsOf(g), expected);
+    EXPECT_EQ(rowsOf(g), expected);
     EXPECT_EQ(g.fixedRows(), 1);
     EXPECT_EQ(g.fixedCols(), 0);
     // Entering the first cell happens while the file still counts as loading, so the console
@@ -416,16 +388,16 @@ TEST_F(NativeFileTest, LoadIntoAnOpenConsoleKeepsCornerAndHeadingsAndEntersWhile
 
 TEST_F(NativeFileTest, AGridThatRefusesTheSizeIsLeftAsItWasAndShownAgain) {
     FlexGrid& g = grid();
-    setTexts(g, {{"", "x", "y"}, {"1", "a", "b"}, {"2", "c", "d"}, {"3", "e", "f"}});
+    setRows(g, {{"", "x", "y"}, {"1", "a", "b"}, {"2", "c", "d"}, {"3", "e", "f"}});
     g.setFixedRows(3);  // a grid of fewer rows than that is refused
-    const Texts before = textsOf(g);
+    const Texts before = rowsOf(g);
     windows_.log.clear();
     ws_.InitRows = -7;
 
     EXPECT_FALSE(loadBytes("1\r\n1\r\n\"r\"\r\n\"f\"\r\n\"v\"\r\n"));
 
     expectOnlyMessage("Input file not prepared for Tabrix", "Unrecoverable Error");
-    EXPECT_EQ(textsOf(g), before);
+    EXPECT_EQ(rowsOf(g), before);
     EXPECT_TRUE(g.isVisible());
     EXPECT_EQ(windows_.log, (QStringList{"consoleHidden", "consoleVisible"}));
     EXPECT_EQ(ws_.InitRows, -7);
@@ -480,7 +452,7 @@ TEST_F(NativeFileTest, EverySaveFailureKeepsTheOldFileAndTheSaveWindow) {
 
 TEST_F(NativeFileTest, SaveReplacesAnExistingFileWhole) {
     writeBytes(path("out.txt"), QByteArray(10000, 'z'));
-    setTexts(grid(), kExampleTexts);
+    setRows(grid(), kExampleTexts);
     ASSERT_TRUE(saveTo(path("out.txt")));
     EXPECT_EQ(readBytes(path("out.txt")), kExample);
 }

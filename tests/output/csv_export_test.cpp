@@ -8,8 +8,10 @@
 
 #include "intake/delimited_import.h"
 #include "output/delimiter_choice.h"
+#include "support/grid_text.h"
 #include "support/recording_windows.h"
 #include "support/scripted_services.h"
+#include "support/session_fixture.h"
 #include "support/temp_drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
@@ -24,23 +26,12 @@ namespace vorn {
 namespace {
 
 using testing::readBytes;
-using testing::RecordingWindows;
+using testing::rowsOf;
 using testing::ScriptedServices;
-using testing::TempDrive;
+using testing::SessionParts;
+using testing::setRows;
 using testing::writeBytes;
 using Rows = std::vector<QStringList>;
-
-Rows rowsOf(const FlexGrid& grid) {
-    Rows rows;
-    for (int r = 0; r < grid.rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < grid.cols(); ++c) {
-            row << grid.textAt(r, c);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 Rows blankRows(int rows, int cols) {
     return Rows(static_cast<std::size_t>(rows), QStringList(cols, QString()));
@@ -104,16 +95,11 @@ Rows readRfc4180(const QString& text, QChar delimiter) {
     return rows;
 }
 
-class CsvExportTest : public ::testing::Test {
+class CsvExportTest : public ::testing::Test, protected SessionParts {
 protected:
     void setGrid(const Rows& rows) {
         FlexGrid& grid = windows_.loadConsole().CCost;
-        grid.resize(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
-        for (int r = 0; r < grid.rows(); ++r) {
-            for (int c = 0; c < grid.cols(); ++c) {
-                grid.setTextAt(r, c, rows[r][c]);
-            }
-        }
+        setRows(grid, rows);
         grid.setCurrentCell(0, 0);
         windows_.log.clear();
     }
@@ -145,14 +131,6 @@ protected:
         EXPECT_FALSE(services.isBusy());
         EXPECT_FALSE(files_.isOpen(1) || files_.isOpen(2));
     }
-
-    TempDrive drive_;
-    Workspace ws_;
-    ScriptedServices services_;
-    SequentialFiles files_;
-    RecordingWindows windows_;
-    InfoWindows info_;
-    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
 };
 
 TEST_F(CsvExportTest, WritesEachRowAsOneQuotedLine) {

@@ -4,6 +4,7 @@
 
 #include "support/recording_windows.h"
 #include "support/scripted_services.h"
+#include "support/session_fixture.h"
 #include "support/temp_drive.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
@@ -13,19 +14,13 @@
 namespace vorn {
 namespace {
 
-using testing::RecordingWindows;
 using testing::ScriptedServices;
+using testing::SessionParts;
 using testing::TempDrive;
 
-class StartActionsTest : public ::testing::Test {
+class StartActionsTest : public ::testing::Test, protected SessionParts {
 protected:
-    TempDrive drive_{TempDrive::Contents::Installed};
-    Workspace ws_;
-    ScriptedServices services_;
-    SequentialFiles files_;
-    RecordingWindows windows_;
-    InfoWindows info_;
-    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
+    StartActionsTest() : SessionParts(TempDrive::Contents::Installed) {}
 };
 
 TEST_F(StartActionsTest, CreateNewDatabaseGivesAnEmptyEditableMatrix) {

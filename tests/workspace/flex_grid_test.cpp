@@ -3,10 +3,13 @@
 #include <QStringList>
 #include <functional>
 
+#include "support/grid_text.h"
 #include "workspace/flex_grid.h"
 
 namespace vorn {
 namespace {
+
+using testing::rowTexts;
 
 QString label(int row, int col) {
     return QStringLiteral("%1,%2").arg(row).arg(col);
@@ -23,14 +26,6 @@ void fill(FlexGrid& grid) {
             grid.setBackColorAt(r, c, colorFor(r, c));
         }
     }
-}
-
-QStringList rowTexts(const FlexGrid& grid, int row) {
-    QStringList texts;
-    for (int c = 0; c < grid.cols(); ++c) {
-        texts << grid.textAt(row, c);
-    }
-    return texts;
 }
 
 TEST(FlexGridResize, KeepsTextsAndColoursOfRemainingCells) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "support/temp_drive.h"
@@ -160,6 +162,27 @@ TEST_F(SequentialFilesTest, AnAbandonedOutputLeavesTheOldFileUntouched) {
     files_.abandonAll();
     EXPECT_EQ(readBytes(path("keep.txt")), "\"old\"\r\n");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"keep.txt"});
+}
+
+TEST_F(SequentialFilesTest, CloseAllOrAbandonDropsAnOutputThatCannotBeCommitted) {
+    // The same setup makes a plain closeAll fail, so the commit below really does fail.
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("first"));
+    SequentialFiles plain;
+    plain.openOutput(1, path("first/out.txt"));
+    ASSERT_TRUE(QDir(path("first")).removeRecursively());
+    EXPECT_THROW(plain.closeAll(), FileError);
+
+    writeBytes(path("in.txt"), "\"a\"\r\n");
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("gone"));
+    files_.openInput(1, path("in.txt"));
+    files_.openOutput(2, path("gone/out.txt"));
+    files_.writeQuoted(2, "lost");
+    ASSERT_TRUE(QDir(path("gone")).removeRecursively());
+    EXPECT_NO_THROW(files_.closeAllOrAbandon());
+    EXPECT_FALSE(files_.isOpen(1));
+    EXPECT_FALSE(files_.isOpen(2));
+    EXPECT_FALSE(QFileInfo::exists(path("gone")));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"in.txt"});
 }
 
 TEST_F(SequentialFilesTest, LargeOutputIsCommittedWhole) {
