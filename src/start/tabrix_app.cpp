@@ -162,6 +162,15 @@ void TabrixApp::showHelp() {
                       Buttons::Ok, Icon::Information, QStringLiteral("HELP"));
 }
 
+// These windows arrive with their commands.
+void TabrixApp::unloadHelp() {}
+void TabrixApp::showRecordPresentation() {}
+void TabrixApp::unloadRecordPresentation() {}
+void TabrixApp::showPrintWindow() {}
+void TabrixApp::unloadPrintWindow() {}
+void TabrixApp::showPortal() {}
+void TabrixApp::unloadPortal() {}
+
 void TabrixApp::quit() {
     files_.closeAllOrAbandon();
     QApplication::exit(0);

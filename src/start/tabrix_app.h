@@ -63,6 +63,13 @@ public:
     void unloadSaveWindow() override;
     void showAbout() override;
     void showHelp() override;
+    void unloadHelp() override;
+    void showRecordPresentation() override;
+    void unloadRecordPresentation() override;
+    void showPrintWindow() override;
+    void unloadPrintWindow() override;
+    void showPortal() override;
+    void unloadPortal() override;
     void quit() override;
 
 private:

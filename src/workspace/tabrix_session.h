@@ -39,6 +39,15 @@ public:
     virtual void unloadSaveWindow() = 0;
     virtual void showAbout() = 0;
     virtual void showHelp() = 0;
+    virtual void unloadHelp() = 0;
+    // Windows opened from the console: record presentation (frmPresent), the print window
+    // (frmPrint) and the internet portal (frmBug).
+    virtual void showRecordPresentation() = 0;
+    virtual void unloadRecordPresentation() = 0;
+    virtual void showPrintWindow() = 0;
+    virtual void unloadPrintWindow() = 0;
+    virtual void showPortal() = 0;
+    virtual void unloadPortal() = 0;
     // Ends the program.
     virtual void quit() = 0;
 };

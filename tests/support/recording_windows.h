@@ -42,6 +42,13 @@ public:
     void unloadSaveWindow() override { log << "unloadSaveWindow"; }
     void showAbout() override { log << "showAbout"; }
     void showHelp() override { log << "showHelp"; }
+    void unloadHelp() override { log << "unloadHelp"; }
+    void showRecordPresentation() override { log << "showRecordPresentation"; }
+    void unloadRecordPresentation() override { log << "unloadRecordPresentation"; }
+    void showPrintWindow() override { log << "showPrintWindow"; }
+    void unloadPrintWindow() override { log << "unloadPrintWindow"; }
+    void showPortal() override { log << "showPortal"; }
+    void unloadPortal() override { log << "unloadPortal"; }
     void quit() override {
         log << "quit";
         quitCalled = true;
