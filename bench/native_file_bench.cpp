@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "intake/native_file.h"
+#include "support/recording_windows.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
@@ -56,41 +57,13 @@ public:
     void setBusy(bool) override {}
 };
 
-class ConsoleOnlyWindows : public TabrixWindows {
-public:
-    std::unique_ptr<ConsoleModel> console;
-
-    ConsoleModel& loadConsole() override {
-        if (!console) {
-            console = std::make_unique<ConsoleModel>();
-        }
-        return *console;
-    }
-    bool isConsoleLoaded() const override { return console != nullptr; }
-    void showConsole() override {}
-    void setConsoleVisible(bool) override {}
-    void unloadConsole() override { console.reset(); }
-    void showStartScreen() override {}
-    void unloadStartScreen() override {}
-    void showInputSource() override {}
-    void unloadInputSource() override {}
-    void showKeyboardWizard() override {}
-    void unloadKeyboardWizard() override {}
-    void resetKeyboardWizard() override {}
-    void showSaveWindow() override {}
-    void unloadSaveWindow() override {}
-    void showAbout() override {}
-    void showHelp() override {}
-    void quit() override {}
-};
-
 struct Program {
     QTemporaryDir dir;
     Drive drive{dir.path()};
     Workspace ws;
     FixedPathServices services;
     SequentialFiles files;
-    ConsoleOnlyWindows windows;
+    testing::RecordingWindows windows;
     InfoWindows info;
     Session session{ws, services, drive, files, windows, info};
 };
