@@ -47,7 +47,8 @@ public:
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return path; }
     std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
     std::optional<OleColor> colorDialog(OleColor) override { return std::nullopt; }
-    bool printerSetupDialog() override { return false; }
+    bool printerSetupDialog(const QString&) override { return false; }
+    Printer& printer() override { throw ServiceError("nothing is printed here"); }
     bool shellExecute(const QString&) override { return false; }
     bool startProgram(const QString&, WindowStyle) override { return false; }
     std::optional<QString> registryRead(const QString&, const QString&) override {

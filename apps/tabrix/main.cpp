@@ -4,6 +4,7 @@
 #include "qt/desktop_style.h"
 #include "start/tabrix_app.h"
 #include "workspace/drive.h"
+#include "workspace/launchers.h"
 #include "workspace/registry_file.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     const QString root = vorn::Drive::chooseRoot(QApplication::arguments());
     vorn::Drive::seed(root, vorn::Drive::installedTree());
     vorn::RegistryFile::seed(vorn::Drive(root));
+    vorn::placeLaunchers(vorn::Drive(root), QCoreApplication::applicationFilePath());
 
     vorn::TabrixApp tabrix(root);
     if (!tabrix.start()) {

@@ -161,7 +161,8 @@ void ConsoleWindow::buildSortPanel() {
     lstSorted->setFlow(QListView::TopToBottom);
     lstSorted->setWrapping(true);
     lstSorted->setResizeMode(QListView::Adjust);
-    lstSorted->setGridSize(QSize(kPanelWidth / 5 - 4, lstSorted->fontMetrics().height() + 4));
+    // Three columns leave room for values of a dozen characters before they are elided.
+    lstSorted->setGridSize(QSize(kPanelWidth / 3 - 4, lstSorted->fontMetrics().height() + 4));
 
     srtSort = makeFrame(QStringLiteral("SORT ON FIELD"), "srtSort");
     auto* inside = new QGridLayout(srtSort);

@@ -1,12 +1,42 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "console/command_bindings.h"
 #include "console/console_window.h"
+#include "console/encryption.h"
 
 namespace vorn {
 
-void bindEncryptCommands(ConsoleWindow& w) {
-    for (QRadioButton* option : {w.optCell, w.optColumn, w.OptRow, w.optMatrix}) {
-        w.encryptFrame.addCommand(option);
+namespace {
+
+void showPanel(ConsoleWindow& w, bool shown) {
+    for (QWidget* control : std::initializer_list<QWidget*>{w.frmEncrypt, w.optCell, w.optColumn,
+                                                            w.OptRow, w.optMatrix, w.cmdProceed}) {
+        control->setVisible(shown);
     }
+    if (!shown) {
+        w.encryptFrame.unselectAll();
+    }
+}
+
+}  // namespace
+
+void bindEncryptCommands(ConsoleWindow& w) {
+    QObject::connect(w.Encrypt, &QAction::triggered, &w, [&w] { showPanel(w, true); });
+    // ENCRYPT only closes the panel: the options do the work.
+    QObject::connect(w.cmdProceed, &QPushButton::clicked, &w, [&w] { showPanel(w, false); });
+    const auto option = [&w](QRadioButton* control, void (*apply)(Session&, ConsoleModel&)) {
+        w.encryptFrame.addCommand(control, [&w, apply] {
+            apply(w.session(), w.model());
+            showPanel(w, false);
+        });
+    };
+    option(w.optCell, Encryption::encryptCell);
+    option(w.optColumn, Encryption::encryptColumn);
+    option(w.OptRow, Encryption::encryptRow);
+    option(w.optMatrix, Encryption::encryptMatrix);
 }
 
 }  // namespace vorn

@@ -10,20 +10,23 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "qt/font_color_dialog.h"
 #include "qt/qt_colors.h"
+#include "qt/qt_printer.h"
 #include "workspace/registry_file.h"
 
 namespace vorn {
@@ -152,7 +155,12 @@ QString applicationTitle() {
     return name.isEmpty() ? QApplication::applicationName() : name;
 }
 
-QtServices::QtServices(QString registryPath) : registryPath_(std::move(registryPath)) {}
+QtServices::QtServices(QString registryPath, QString printFolder)
+    : registryPath_(std::move(registryPath)), printFolder_(std::move(printFolder)) {
+    if (printFolder_.isEmpty()) {
+        printFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+}
 QtServices::~QtServices() = default;
 
 int QtServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
@@ -208,15 +216,7 @@ std::optional<QString> QtServices::chooseFile(const FileDialogRequest& request, 
 }
 
 std::optional<FontChoice> QtServices::fontDialog(const FontChoice& current) {
-    bool ok = false;
-    const QFont chosen =
-        QFontDialog::getFont(&ok, toQFont(current.font), QApplication::activeWindow());
-    if (!ok) {
-        return std::nullopt;
-    }
-    FontChoice choice = current;
-    choice.font = fromQFont(chosen);
-    return choice;
+    return chooseFontAndColor(current, QApplication::activeWindow());
 }
 
 std::optional<OleColor> QtServices::colorDialog(OleColor current) {
@@ -227,15 +227,35 @@ std::optional<OleColor> QtServices::colorDialog(OleColor current) {
     return fromQColor(chosen);
 }
 
-QPrinter& QtServices::printer() {
+QPrinter& QtServices::printerDevice() {
+    if (!device_) {
+        device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+        if (defaultPrinter.isNull()) {
+            device_->setOutputFormat(QPrinter::PdfFormat);
+        } else {
+            device_->setPrinterName(defaultPrinter.printerName());
+        }
+    }
+    return *device_;
+}
+
+QtPrinter& QtServices::desktopPrinter() {
     if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = std::make_unique<QtPrinter>(printerDevice(), printFolder_);
     }
     return *printer_;
 }
 
-bool QtServices::printerSetupDialog() {
-    QPrintDialog dialog(&printer(), QApplication::activeWindow());
+Printer& QtServices::printer() {
+    return desktopPrinter();
+}
+
+bool QtServices::printerSetupDialog(const QString& title) {
+    // Without a printer the dialog offers the file the printout will be written to.
+    desktopPrinter().nameOutputFile();
+    QPrintDialog dialog(&printerDevice(), QApplication::activeWindow());
+    dialog.setWindowTitle(titleOrDefault(title));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -9,12 +9,16 @@ class QPrinter;
 
 namespace vorn {
 
+class QtPrinter;
+
 // The services on the desktop: Qt dialogs, the desktop's URL handler, detached processes, the
-// registry stand-in file and the override cursor.
+// registry stand-in file, the printer and the override cursor.
 class QtServices : public Services {
 public:
-    // registryPath: the local path of the registry stand-in file.
-    explicit QtServices(QString registryPath);
+    // registryPath: the local path of the registry stand-in file. printFolder: where printouts
+    // are written as PDF files when no printer is installed (the user's documents folder when
+    // empty).
+    explicit QtServices(QString registryPath, QString printFolder = {});
     ~QtServices() override;
 
     int msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
@@ -24,22 +28,29 @@ public:
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<FontChoice> fontDialog(const FontChoice& current) override;
     std::optional<OleColor> colorDialog(OleColor current) override;
-    bool printerSetupDialog() override;
+    bool printerSetupDialog(const QString& title) override;
+    Printer& printer() override;
     bool shellExecute(const QString& target) override;
     bool startProgram(const QString& commandLine, WindowStyle style) override;
     std::optional<QString> registryRead(const QString& key, const QString& valueName) override;
     QString userName() override;
     void setBusy(bool busy) override;
 
-    QPrinter& printer();
+    // The device the set-up dialog configures: the system's default printer when there is
+    // one, otherwise PDF output.
+    QPrinter& printerDevice();
 
 private:
+    QtPrinter& desktopPrinter();
+
     std::optional<QString> chooseFile(const FileDialogRequest& request, int acceptMode);
 
     QString registryPath_;
+    QString printFolder_;
     QString lastDirectory_;
     bool busy_ = false;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> device_;  // outlives the printer that draws on it
+    std::unique_ptr<QtPrinter> printer_;
 };
 
 // The title a message box or input box shows when none is given.

@@ -16,7 +16,8 @@ namespace vorn {
 namespace {
 
 std::unique_ptr<Services> desktopServices(const Drive& drive) {
-    return std::make_unique<QtServices>(drive.resolve(QString::fromLatin1(RegistryFile::kPath)));
+    return std::make_unique<QtServices>(drive.resolve(QString::fromLatin1(RegistryFile::kPath)),
+                                        drive.resolve(QStringLiteral("C:\\VORN\\Print")));
 }
 
 template <typename W>
@@ -28,6 +29,13 @@ void unload(QPointer<W>& window) {
     }
 }
 
+// Shows a window and brings it forward; one already on screen is not made again.
+void present(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace
 
 TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> services)
@@ -36,8 +44,9 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
       session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {}
 
 TabrixApp::~TabrixApp() {
-    for (QWidget* w : std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_,
-                                                      about_, saveWindow_, wizard_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_, about_,
+                                         saveWindow_, wizard_, help_, portal_, printWindow_, present_}) {
         delete w;
     }
 }
@@ -74,9 +83,7 @@ ConsoleModel& TabrixApp::loadConsole() {
 void TabrixApp::showConsole() {
     loadConsole();
     consoleWindow_->setEnabled(console_->enabled);
-    consoleWindow_->show();
-    consoleWindow_->raise();
-    consoleWindow_->activateWindow();
+    present(consoleWindow_);
 }
 
 void TabrixApp::setConsoleVisible(bool visible) {
@@ -107,9 +114,7 @@ void TabrixApp::showSaveWindow() {
     if (!saveWindow_) {
         saveWindow_ = new SaveWindow(session_);
     }
-    saveWindow_->show();
-    saveWindow_->raise();
-    saveWindow_->activateWindow();
+    present(saveWindow_);
 }
 
 void TabrixApp::unloadSaveWindow() {
@@ -117,6 +122,9 @@ void TabrixApp::unloadSaveWindow() {
 }
 
 void TabrixApp::unloadConsole() {
+    // Windows that show the console's matrix go with it.
+    unload(present_);
+    unload(printWindow_);
     // The grid goes with its window; the window is deleted once its handler has returned.
     ConsoleModel* model = console_.release();
     if (consoleWindow_) {
@@ -158,18 +166,46 @@ void TabrixApp::showAbout() {
 }
 
 void TabrixApp::showHelp() {
-    services_->msgBox(QStringLiteral("The help topics are not installed in this version."),
-                      Buttons::Ok, Icon::Information, QStringLiteral("HELP"));
+    if (!help_) {
+        help_ = new HelpWindow(session_);
+    }
+    present(help_);
 }
 
-// These windows arrive with their commands.
-void TabrixApp::unloadHelp() {}
-void TabrixApp::showRecordPresentation() {}
-void TabrixApp::unloadRecordPresentation() {}
-void TabrixApp::showPrintWindow() {}
-void TabrixApp::unloadPrintWindow() {}
-void TabrixApp::showPortal() {}
-void TabrixApp::unloadPortal() {}
+void TabrixApp::unloadHelp() {
+    unload(help_);
+}
+
+void TabrixApp::showRecordPresentation() {
+    if (!present_) {
+        present_ = new PresentWindow(session_, loadConsole());
+    }
+    present_->showPresentation();
+}
+
+void TabrixApp::unloadRecordPresentation() { unload(present_); }
+
+void TabrixApp::showPrintWindow() {
+    if (!printWindow_) {
+        printWindow_ = new PrintWindow(session_, loadConsole());
+    }
+    present(printWindow_);
+}
+
+void TabrixApp::unloadPrintWindow() {
+    unload(printWindow_);
+}
+
+void TabrixApp::showPortal() {
+    if (!portal_) {
+        portal_ = new PortalWindow(session_);
+    }
+    present(portal_);
+}
+
+void TabrixApp::unloadPortal() {
+    unload(portal_);
+}
 
 void TabrixApp::quit() {
     files_.closeAllOrAbandon();

@@ -5,9 +5,13 @@
 #include <memory>
 
 #include "console/console_window.h"
+#include "help/help_window.h"
+#include "help/portal_window.h"
 #include "intake/input_source_window.h"
 #include "intake/keyboard_wizard_window.h"
 #include "output/save_window.h"
+#include "present/present_window.h"
+#include "present/print_window.h"
 #include "qt/qt_services.h"
 #include "start/about_box.h"
 #include "start/start_screen.h"
@@ -43,6 +47,10 @@ public:
     AboutBox* aboutBox() const { return about_; }
     SaveWindow* saveWindow() const { return saveWindow_; }
     KeyboardWizardWindow* keyboardWizard() const { return wizard_; }
+    HelpWindow* helpWindow() const { return help_; }
+    PortalWindow* portalWindow() const { return portal_; }
+    PrintWindow* printWindow() const { return printWindow_; }
+    PresentWindow* presentWindow() const { return present_; }
 
     // The password change, offered by the start screen.
     void changePassword();
@@ -88,6 +96,10 @@ private:
     QPointer<AboutBox> about_;
     QPointer<SaveWindow> saveWindow_;
     QPointer<KeyboardWizardWindow> wizard_;
+    QPointer<HelpWindow> help_;
+    QPointer<PortalWindow> portal_;
+    QPointer<PrintWindow> printWindow_;
+    QPointer<PresentWindow> present_;
 };
 
 }  // namespace vorn

@@ -8,6 +8,8 @@
 
 namespace vorn {
 
+class Printer;
+
 // Button sets and icons of the message box, with the platform's answer codes.
 enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class Icon { None, Critical, Question, Exclamation, Information };
@@ -50,7 +52,10 @@ public:
     virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<FontChoice> fontDialog(const FontChoice& current) = 0;
     virtual std::optional<OleColor> colorDialog(OleColor current) = 0;
-    virtual bool printerSetupDialog() = 0;
+    // The printer set-up dialog under the given title: false when the user cancelled.
+    virtual bool printerSetupDialog(const QString& title) = 0;
+    // The printer every printout goes to; the set-up dialog configures it.
+    virtual Printer& printer() = 0;
 
     // Ask the desktop to open a web address, a "mailto:" address, a document or a program.
     virtual bool shellExecute(const QString& target) = 0;

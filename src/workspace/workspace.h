@@ -63,7 +63,8 @@ struct Workspace {
     bool FileLoading = false;
 
     // Record presentation.
-    qint16 PresentRow = 0;
+    // Wider than the 16 bits of old: a matrix may hold more than 32,767 records.
+    int PresentRow = 0;
 
     // Tool-owned variables.
     int ItemCount = 0;

@@ -2,7 +2,67 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vorn::testing {
+
+QStringList RecordingPrinter::lines(bool pageBreaks) const {
+    QStringList out;
+    for (const PrintEvent& event : events) {
+        if (event.kind == PrintEvent::Line) {
+            out << event.text;
+        } else if (pageBreaks && event.kind == PrintEvent::NewPage) {
+            out << QStringLiteral("<page>");
+        }
+    }
+    return out;
+}
+
+int RecordingPrinter::count(PrintEvent::Kind kind) const {
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [kind](const PrintEvent& e) { return e.kind == kind; }));
+}
+
+void RecordingPrinter::call() {
+    if (callsLeft_ == 0) {
+        throw ServiceError("the recording printer was told to fail");
+    }
+    if (callsLeft_ > 0) {
+        --callsLeft_;
+    }
+}
+
+void RecordingPrinter::setFont(const PrintFont& font) {
+    call();
+    font_ = font;
+}
+
+void RecordingPrinter::printLine(const QString& text) {
+    call();
+    for (const QString& line : printedLines(text)) {
+        events.push_back({PrintEvent::Line, line, font_, {}});
+    }
+}
+
+void RecordingPrinter::newPage() {
+    call();
+    events.push_back({PrintEvent::NewPage, {}, font_, {}});
+}
+
+void RecordingPrinter::printPicture(const QImage& picture) {
+    call();
+    events.push_back({PrintEvent::Picture, {}, font_, picture});
+}
+
+QString RecordingPrinter::endDocument() {
+    call();
+    events.push_back({PrintEvent::End, {}, font_, {}});
+    return outputFile_;
+}
+
+void RecordingPrinter::abortDocument() noexcept {
+    events.push_back({PrintEvent::Abort, {}, font_, {}});
+}
 
 ScriptedServices::~ScriptedServices() {
     EXPECT_TRUE(allAnswersUsed()) << "a queued dialog answer was never asked for";
@@ -75,8 +135,8 @@ std::optional<OleColor> ScriptedServices::colorDialog(OleColor current) {
     return take(colorAnswers_, QStringLiteral("colour dialog"), std::optional<OleColor>());
 }
 
-bool ScriptedServices::printerSetupDialog() {
-    calls_.push_back({QStringLiteral("printer"), {}, {}, Buttons::Ok, Icon::None, {}});
+bool ScriptedServices::printerSetupDialog(const QString& title) {
+    calls_.push_back({QStringLiteral("printer"), {}, title, Buttons::Ok, Icon::None, {}});
     return take(printerAnswers_, QStringLiteral("printer dialog"), false);
 }
 

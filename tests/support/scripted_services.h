@@ -1,14 +1,58 @@
 #pragma once
 
+#include <QImage>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <optional>
 #include <vector>
 
+#include "workspace/printer.h"
 #include "workspace/services.h"
 
 namespace vorn::testing {
+
+// One thing that reached the recording printer.
+struct PrintEvent {
+    enum Kind { Line, NewPage, Picture, End, Abort };
+    Kind kind = Line;
+    QString text;    // a printed line (one line: texts with line breaks are recorded split)
+    PrintFont font;  // the font the line was printed in
+    QImage picture;
+};
+
+// A Printer double: records every line with its font, every page break, picture, end and
+// abort. It can be told to fail: after a given number of calls that worked, every call raises
+// a ServiceError, as a printer that ran out of paper would.
+class RecordingPrinter : public Printer {
+public:
+    std::vector<PrintEvent> events;
+
+    void failAfter(int goodCalls) { callsLeft_ = goodCalls; }
+    void failAlways() { callsLeft_ = 0; }
+    // What endDocument() answers: the file a document was written to, empty for a printer.
+    void setOutputFile(const QString& file) { outputFile_ = file; }
+
+    // The texts of the printed lines, in order; with pageBreaks, a page break shows as "<page>".
+    QStringList lines(bool pageBreaks = false) const;
+    int count(PrintEvent::Kind kind) const;
+
+    PrintFont font() const override { return font_; }
+    void setFont(const PrintFont& font) override;
+    void printLine(const QString& text) override;
+    void newPage() override;
+    void printPicture(const QImage& picture) override;
+    QString endDocument() override;
+    void abortDocument() noexcept override;
+
+private:
+    void call();
+
+    PrintFont font_;
+    int callsLeft_ = -1;  // negative: never fails
+    QString outputFile_;
+};
 
 // One recorded call to a service.
 struct ServiceCall {
@@ -35,6 +79,7 @@ public:
     void answerFont(std::optional<FontChoice> font) { fontAnswers_.push_back(std::move(font)); }
     void answerColor(std::optional<OleColor> color) { colorAnswers_.push_back(color); }
     void answerPrinterSetup(bool ok) { printerAnswers_.push_back(ok); }
+    RecordingPrinter& recordingPrinter() { return printer_; }
     void setRegistryValue(const QString& key, const QString& name, const QString& value) {
         registry_[key + QLatin1Char('|') + name] = value;
     }
@@ -56,7 +101,8 @@ public:
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<FontChoice> fontDialog(const FontChoice& current) override;
     std::optional<OleColor> colorDialog(OleColor current) override;
-    bool printerSetupDialog() override;
+    bool printerSetupDialog(const QString& title) override;
+    Printer& printer() override { return printer_; }
     bool shellExecute(const QString& target) override;
     bool startProgram(const QString& commandLine, WindowStyle style) override;
     std::optional<QString> registryRead(const QString& key, const QString& valueName) override;
@@ -80,6 +126,7 @@ private:
     bool shellResult_ = true;
     bool startResult_ = true;
     bool busy_ = false;
+    RecordingPrinter printer_;
 };
 
 }  // namespace vorn::testing

@@ -1,0 +1,143 @@
+#include "console/bookmark_operations.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "console/console_at_work.h"
+#include "console/matrix_edit.h"
+#include "workspace/console_model.h"
+#include "workspace/services.h"
+#include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
+
+namespace vorn::BookmarkOperations {
+
+namespace {
+
+const QString kNoText;
+
+// A copy emptied by a loader, or never filled, holds fewer cells than the size remembered with
+// it; the cells it lacks read as empty.
+const QString& copiedText(const TextMatrix& copy, int row, int col) {
+    return copy.contains(row, col) ? copy.at(row, col) : kNoText;
+}
+
+// Gives the grid the copy's remembered size and texts.
+void fillFromCopy(FlexGrid& grid, const TextMatrix& copy, int rows, int cols) {
+    const FlexGrid::BulkUpdate batch(grid);
+    grid.resize(rows, cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            grid.setTextAt(r, c, copiedText(copy, r, c));
+        }
+    }
+}
+
+void noBookmark(Session& session, const QString& message) {
+    session.services.msgBox(message, Buttons::Ok, Icon::None, QStringLiteral("NO Bookmark"));
+}
+
+// Odd data rows cyan over every field; row 0 and the even rows white over every field but the
+// last, which keeps its colour. Stripes from an earlier, larger matrix stop at the grid's edge.
+void paintStripes(FlexGrid& grid, int rows, int fields) {
+    const FlexGrid::BulkUpdate batch(grid);
+    const int rowEnd = std::min(rows, grid.rows());
+    const int cyanEnd = std::min(fields + 1, grid.cols());
+    const int whiteEnd = std::min(fields, grid.cols());
+    for (int r = 0; r < rowEnd; ++r) {
+        const bool odd = r % 2 == 1;
+        for (int c = 1; c < (odd ? cyanEnd : whiteEnd); ++c) {
+            grid.setBackColorAt(r, c, odd ? CellColor::Stripe : CellColor::Normal);
+        }
+    }
+}
+
+}  // namespace
+
+void bookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display) {
+    Workspace& ws = session.ws;
+    const FlexGrid& grid = console.CCost;
+    FlexGrid& book = display.book();
+    session.services.setBusy(true);
+    session.windows.setConsoleVisible(false);
+    book.setVisible(false);
+    ws.BookMatrix.resize(grid.rows() + 1, grid.cols() + 1);
+    ws.BookRows = grid.rows();
+    ws.BookCols = grid.cols();
+    {
+        const FlexGrid::BulkUpdate batch(book);
+        book.resize(grid.rows(), grid.cols());
+        for (int r = 0; r < grid.rows(); ++r) {
+            for (int c = 0; c < grid.cols(); ++c) {
+                const QString& text = grid.textAt(r, c);
+                book.setTextAt(r, c, text);
+                ws.BookMatrix.at(r, c) = text;
+            }
+        }
+    }
+    session.services.setBusy(false);
+    ws.BookmarkTaken = true;
+    book.setVisible(true);
+    display.present();
+    moveNear(console.CCost, 1, 1);
+}
+
+void showBookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display) {
+    const Workspace& ws = session.ws;
+    session.services.setBusy(true);
+    session.windows.setConsoleVisible(false);
+    if (!ws.BookmarkTaken) {
+        noBookmark(session, QStringLiteral(" There is no Bookmark to show"));
+        session.services.setBusy(false);
+        session.windows.setConsoleVisible(true);
+    } else {
+        fillFromCopy(display.book(), ws.BookMatrix, ws.BookRows, ws.BookCols);
+        session.services.setBusy(false);
+        display.present();
+    }
+    moveNear(console.CCost, 1, 1);
+}
+
+void restoreBookmark(Session& session, ConsoleModel& console) {
+    const Workspace& ws = session.ws;
+    ConsoleAtWork work(session, console.CCost);
+    if (!ws.BookmarkTaken) {
+        noBookmark(session, QStringLiteral(" Nothing has been bookmarked"));
+    } else {
+        fillFromCopy(console.CCost, ws.BookMatrix, ws.BookRows, ws.BookCols);
+    }
+    moveNear(console.CCost, 1, 1);
+    work.focusGridAfterwards();
+}
+
+void returnToConsole(Session& session) {
+    session.windows.showConsole();
+}
+
+void restoreMatrixData(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    // A matrix started empty has nothing to give back: it is only repainted, in view.
+    std::optional<ConsoleAtWork> work;
+    if (!ws.NoInitialMatrix) {
+        work.emplace(session, grid);
+        if (ws.InitRows == 0) {
+            ws.InitRows = grid.rows();
+        }
+        if (ws.InitFields == 0) {
+            ws.InitFields = grid.cols() - 1;
+        }
+        if (ws.InitMatrix.rows() > 0 && ws.InitMatrix.cols() > 0) {
+            fillFromCopy(grid, ws.InitMatrix, ws.InitRows, ws.InitFields + 1);
+        }
+    }
+    paintStripes(grid, ws.InitRows, ws.InitFields);
+    moveNear(grid, 1, 1);
+    if (work) {
+        work->focusGridAfterwards();
+    } else {
+        grid.setFocus();
+    }
+}
+
+}  // namespace vorn::BookmarkOperations

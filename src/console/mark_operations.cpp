@@ -1,0 +1,259 @@
+#include "console/mark_operations.h"
+
+#include <algorithm>
+
+#include "console/console_at_work.h"
+#include "console/matrix_edit.h"
+#include "workspace/console_model.h"
+#include "workspace/services.h"
+#include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
+
+namespace vorn::MarkOperations {
+
+namespace {
+
+constexpr int kRightButton = 2;
+
+// Every cell of a new record or field, its identifier included.
+const QString kNewCellText = QStringLiteral("0");
+
+void tell(Session& session, const QString& text, const QString& title) {
+    session.services.msgBox(text, Buttons::Ok, Icon::None, title);
+}
+
+void tellNoRow(Session& session) {
+    tell(session, QStringLiteral(" No row has been marked!"), QStringLiteral("No Mark"));
+}
+
+void tellNoColumn(Session& session) {
+    tell(session, QStringLiteral(" No column has been marked!"), QStringLiteral("No Mark"));
+}
+
+// Insertions and deletions take the mark as the painted mark cell before they look at it.
+void paintedCellFollowsMark(Workspace& ws) {
+    ws.PaintRow = ws.MarkRow;
+    ws.PaintCol = ws.MarkCol;
+}
+
+void appendRecord(FlexGrid& grid) {
+    grid.setRows(grid.rows() + 1);
+}
+
+void appendField(FlexGrid& grid, const QString& text) {
+    grid.insertCols(grid.cols(), 1);
+    fillCol(grid, grid.cols() - 1, text);
+}
+
+// A new record of "0" texts at row `at`; when the grown matrix has no row `at` (a mark left
+// from a larger matrix), an empty record at the end instead. True when the record is in place.
+bool insertRecord(FlexGrid& grid, int at) {
+    if (at > grid.rows()) {
+        appendRecord(grid);
+        return false;
+    }
+    grid.insertRows(at, 1);
+    fillRow(grid, at, kNewCellText);
+    return true;
+}
+
+// As insertRecord, for a field; `endText` fills the field added at the end instead.
+bool insertField(FlexGrid& grid, int at, const QString& endText) {
+    if (at > grid.cols()) {
+        appendField(grid, endText);
+        return false;
+    }
+    grid.insertCols(at, 1);
+    fillCol(grid, at, kNewCellText);
+    return true;
+}
+
+// A grid at the largest size it accepts refuses to grow; the insertion then changes nothing.
+template <typename Insertion>
+void growing(Insertion insertion) {
+    try {
+        insertion();
+    } catch (const GridError&) {
+    }
+}
+
+void placeMark(Workspace& ws, FlexGrid& grid) {
+    ws.MarkRow = ws.AnchorRow = grid.row();
+    ws.MarkCol = ws.AnchorCol = grid.col();
+    paintIfPresent(grid, ws.PaintRow, ws.PaintCol, CellColor::Normal);
+    ws.PaintRow = ws.MarkRow;
+    ws.PaintCol = ws.MarkCol;
+    ws.MarkLocked = true;
+    grid.setCellBackColor(ws.MarkFresh ? CellColor::FreshMark : CellColor::Mark);
+    ws.MarkFresh = false;
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+}
+
+}  // namespace
+
+void setMark(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    if (ws.MarkRow > 0) {
+        tell(session, QStringLiteral(" Mark is already selected"), QStringLiteral("Mark"));
+    }
+    ws.MarkRow = grid.row();
+    ws.MarkCol = grid.col();
+    ws.MarkSet = true;
+    ws.MarkFresh = true;
+    grid.setCellBackColor(CellColor::Mark);
+    moveNear(grid, 1, 1);
+    grid.setFocus();
+}
+
+void showMark(Session& session, ConsoleModel& console) {
+    const Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    if (ws.MarkRow == 0) {
+        tell(session, QStringLiteral("Mark is not active"), QStringLiteral("NO Mark"));
+        return;
+    }
+    if (!hasCell(grid, ws.MarkRow, ws.MarkCol)) {
+        return;
+    }
+    grid.setCurrentCell(ws.MarkRow, ws.MarkCol);
+    grid.setFocus();
+    grid.setCellBackColor(CellColor::Mark);
+}
+
+void removeMark(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    paintIfPresent(grid, ws.MarkRow, ws.MarkCol, CellColor::Normal);
+    ws.MarkRow = ws.MarkCol = 0;
+    ws.MarkSet = false;
+    ws.MarkLocked = false;
+    ws.PaintRow = ws.PaintCol = 0;
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setCurrentCell(0, 0);
+    grid.setFocus();
+}
+
+void addRecordAfter(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid);
+    paintedCellFollowsMark(ws);
+    growing([&] {
+        if (!ws.MarkSet) {
+            appendRecord(grid);
+            tellNoRow(session);
+        } else if (insertRecord(grid, ws.MarkRow + 1)) {
+            moveNear(grid, 1, 1);
+            work.focusGridAfterwards();
+        }
+    });
+}
+
+void addRecordBefore(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid);
+    paintedCellFollowsMark(ws);
+    growing([&] {
+        if (!ws.MarkSet) {
+            appendRecord(grid);
+            tellNoRow(session);
+        } else if (insertRecord(grid, ws.MarkRow)) {
+            moveNear(grid, 1, 1);
+        }
+    });
+}
+
+void addFieldRight(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid);
+    paintedCellFollowsMark(ws);
+    growing([&] {
+        if (!ws.MarkSet) {
+            appendField(grid, {});
+            tellNoColumn(session);
+        } else if (insertField(grid, ws.MarkCol + 1, {})) {
+            // The new field is written from the top down; its last cell is where that ended.
+            grid.setCurrentCell(grid.rows() - 1, ws.MarkCol + 1);
+        }
+    });
+}
+
+// Unlike the other insertions, this one puts its "0" field at the end before it looks at the
+// mark; without a usable mark that field stays there.
+void addFieldLeft(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid);
+    paintedCellFollowsMark(ws);
+    growing([&] {
+        if (!ws.MarkSet) {
+            appendField(grid, kNewCellText);
+            tellNoColumn(session);
+        } else if (insertField(grid, ws.MarkCol, kNewCellText)) {
+            grid.setCurrentCell(0, 0);
+        }
+    });
+}
+
+void deleteRecord(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid);
+    paintedCellFollowsMark(ws);
+    if (!ws.MarkSet) {
+        tellNoRow(session);
+        return;
+    }
+    // A mark past the last record takes the last one.
+    if (removeRecordRow(session, grid, std::min(ws.MarkRow, grid.rows() - 1))) {
+        moveNear(grid, 1, 1);
+        work.focusGridAfterwards();
+    }
+}
+
+void deleteField(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid, ConsoleAtWork::Hide::GridOnly);
+    paintedCellFollowsMark(ws);
+    if (!ws.MarkSet) {
+        tellNoColumn(session);
+        return;
+    }
+    if (removeFieldColumn(session, grid, std::min(ws.MarkCol, grid.cols() - 1))) {
+        moveNear(grid, 1, 1);
+        work.focusGridAfterwards();
+    }
+}
+
+void gridMouseDown(Session& session, int button) {
+    if (button == kRightButton) {
+        session.ws.MarkRequest = true;
+    }
+}
+
+void gridClick(Session& session, ConsoleModel& console) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    if (!ws.SelActive) {
+        ws.AnchorRow = grid.row();
+        ws.AnchorCol = grid.col();
+    }
+    if (ws.MarkRequest) {
+        ws.MarkLocked = true;
+        ws.MarkFresh = true;
+        ws.MarkRequest = false;
+        ws.MarkSet = true;
+        placeMark(ws, grid);
+    } else if (!ws.MarkLocked && ws.MarkSet) {
+        placeMark(ws, grid);
+    }
+    grid.setFocus();
+}
+
+}  // namespace vorn::MarkOperations

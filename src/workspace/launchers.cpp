@@ -1,0 +1,83 @@
+#include "workspace/launchers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "workspace/drive.h"
+
+namespace vorn {
+
+namespace {
+
+const QByteArray kMarker = QByteArrayLiteral("# tabrix launcher:");
+constexpr qint64 kLargestLauncher = 64 * 1024;
+
+// A word the shell takes literally: single quotes, each quote inside written as '\''.
+QByteArray shellQuoted(const QString& text) {
+    QByteArray quoted = text.toUtf8();
+    quoted.replace('\'', QByteArrayLiteral("'\\''"));
+    return '\'' + quoted + '\'';
+}
+
+QByteArray launcherScript(const Drive& drive, const QString& program) {
+    return QByteArrayLiteral("#!/bin/sh\n") + kMarker +
+           QByteArrayLiteral(" written by tabrix at every start; changes here are lost.\n") +
+           QByteArrayLiteral("prog=") + shellQuoted(QFileInfo(program).absoluteFilePath()) +
+           QByteArrayLiteral("\ndrive=") + shellQuoted(drive.root()) +
+           QByteArrayLiteral("\nexec \"$prog\" --drive \"$drive\" \"$@\"\n");
+}
+
+// Nothing there yet, or a launcher we wrote; anything else belongs to the user.
+bool mayWrite(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return true;
+    }
+    if (!info.isFile() || info.isSymLink() || info.size() > kLargestLauncher) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray interpreter = file.readLine();
+    return interpreter == QByteArrayLiteral("#!/bin/sh\n") && file.readLine().startsWith(kMarker);
+}
+
+void writeLauncher(const QString& path, const QByteArray& script) {
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == script) {
+        return;
+    }
+    current.close();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size()) {
+        file.cancelWriting();
+        return;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                        QFileDevice::ExeOther);
+    file.commit();
+}
+
+}  // namespace
+
+QString tabrixLauncherPath(const Drive& drive) {
+    return drive.resolve(QStringLiteral("c:\\vorn\\tabrix.exe"));
+}
+
+void placeLaunchers(const Drive& drive, const QString& tabrixProgram) {
+    if (tabrixProgram.isEmpty()) {
+        return;
+    }
+    const QString path = tabrixLauncherPath(drive);
+    if (mayWrite(path)) {
+        writeLauncher(path, launcherScript(drive, tabrixProgram));
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,456 @@
+#include "console/sort_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <ostream>
+#include <stdexcept>
+
+#include "console/console_window.h"
+#include "qt/desktop_style.h"
+#include "support/grid_text.h"
+#include "support/session_fixture.h"
+#include "workspace/console_model.h"
+#include "workspace/workspace.h"
+
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace vorn {
+namespace {
+
+using testing::rowsOf;
+using testing::SessionParts;
+using Rows = std::vector<QStringList>;
+
+// ---- The sort written out step by step, one swap at a time ------------------------------------
+
+// The sorted list box: each value is placed in ascending order, letters without regard to case,
+// after the values it does not come before.
+QStringList listBoxPlacing(const QStringList& values) {
+    QStringList list;
+    for (const QString& value : values) {
+        qsizetype at = list.size();
+        while (at > 0 && value.toLower() < list[at - 1].toLower()) {
+            --at;
+        }
+        list.insert(at, value);
+    }
+    return list;
+}
+
+// Descending: for i from 1 to Rows/2, swap item i-1 with item Rows-1-i.
+void listReversal(QStringList& list, int rows) {
+    for (int i = 1; i <= rows / 2; ++i) {
+        list.swapItemsAt(i - 1, rows - 1 - i);
+    }
+}
+
+int firstRowHolding(const Rows& m, int k, const QString& key, int from) {
+    for (int row = from; row < static_cast<int>(m.size()); ++row) {
+        if (m[static_cast<std::size_t>(row)][k] == key) {
+            return row;
+        }
+    }
+    ADD_FAILURE() << "key not found: " << key.toStdString();
+    return static_cast<int>(m.size()) - 1;
+}
+
+// The merge: for each row r, save it in the row buffer, find the row i at or below r holding the
+// list's item r-1 in column k (searching from the top again after each row above r), copy row i
+// to row r and the buffer to row i.
+void swappingMerge(Rows& m, int k, const QStringList& list) {
+    const int rows = static_cast<int>(m.size());
+    for (int r = 1; r <= rows - 1; ++r) {
+        const QStringList buffer = m[static_cast<std::size_t>(r)];
+        const QString& key = list[r - 1];
+        int i = firstRowHolding(m, k, key, 1);
+        while (i < r) {
+            i = firstRowHolding(m, k, key, i + 1);
+        }
+        m[static_cast<std::size_t>(r)] = m[static_cast<std::size_t>(i)];
+        m[static_cast<std::size_t>(i)] = buffer;
+    }
+}
+
+// ---- Fixture -----------------------------------------------------------------------------------
+
+class SortTest : public ::testing::Test, protected SessionParts {
+protected:
+    void load(const Rows& rows) {
+        testing::setRows(grid_, rows);
+        windows_.log.clear();
+    }
+
+    // Sorts on field `field` (1-based) and answers the merge question.
+    void sortOn(int field, int answer) {
+        services_.answerMsgBox(answer);
+        SortOperations::sortOnField(session_, console_, panel_, field - 1);
+    }
+
+    QStringList column(int col) const {
+        QStringList texts;
+        for (int r = 0; r < grid_.rows(); ++r) {
+            texts << grid_.textAt(r, col);
+        }
+        return texts;
+    }
+
+    ConsoleModel console_;
+    FlexGrid& grid_ = console_.CCost;
+    SortPanel panel_;
+};
+
+// Record identifiers name the records, so a merged matrix shows where each went.
+const Rows kCities = {
+    {"", "City", "Count"},     {"R1", "oslo", "10"}, {"R2", "Bergen", "9"},
+    {"R3", "aalesund", "100"}, {"R4", "Oslo", "2"},
+};
+
+// ---- Preview order -----------------------------------------------------------------------------
+
+TEST(SortPreviewTest, OrdersTextWithoutRegardToCaseAndNumbersAsText) {
+    struct Case {
+        const char* what;
+        QStringList values;
+        bool descending;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"letters without regard to case", {"b", "C", "a"}, false, {"a", "b", "C"}},
+        {"numbers as text", {"9", "10", "100", "2", "-1"}, false, {"-1", "10", "100", "2", "9"}},
+        {"case variants keep their records' order",
+         {"oslo", "Oslo", "OSLO", "b"},
+         false,
+         {"b", "oslo", "Oslo", "OSLO"}},
+        {"descending reverses everything, case variants included",
+         {"oslo", "Oslo", "b", "a"},
+         true,
+         {"Oslo", "oslo", "b", "a"}},
+        {"empty texts first", {"x", "", " "}, false, {"", " ", "x"}},
+        {"no values", {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SortOperations::previewOrder(c.values, c.descending), c.expected);
+    }
+}
+
+// ---- The merge ---------------------------------------------------------------------------------
+
+// Expected orders derived by hand from the swapping rule (slot r takes the first row at
+// or below r holding the list's item r-1, and the row that stood at r goes where that row was).
+TEST_F(SortTest, MergeGivesTheOrderTheSwappingRuleGives) {
+    // Values by record: R1 b, R2 a, R3 b, R4 a, R5 c, R6 b.
+    const Rows matrix = {{"", "Key"}, {"R1", "b"}, {"R2", "a"}, {"R3", "b"},
+                         {"R4", "a"}, {"R5", "c"}, {"R6", "b"}};
+    struct Case {
+        const char* derivation;
+        bool descending;
+        QStringList identifiers;
+    };
+    const Case cases[] = {
+        // Ascending, list a a b b b c. Rows hold R1 R2 R3 R4 R5 R6.
+        // r=1 a: first a is row 2 (R2); swap 1,2: R2 R1 R3 R4 R5 R6.
+        // r=2 a: first a at or below 2 is row 4 (R4); swap 2,4: R2 R4 R3 R1 R5 R6.
+        // r=3 b: row 3 holds b (R3), stays. r=4 b: row 4 holds b (R1), stays.
+        // r=5 b: first b at or below 5 is row 6 (R6); swap 5,6: R2 R4 R3 R1 R6 R5.
+        // R1 came before R3, and ends after it.
+        {"ascending", false, {"", "R2", "R4", "R3", "R1", "R6", "R5"}},
+        // Descending, list c b b b a a.
+        // r=1 c: row 5 (R5); swap 1,5: R5 R2 R3 R4 R1 R6.
+        // r=2 b: first b at or below 2 is row 3 (R3); swap 2,3: R5 R3 R2 R4 R1 R6.
+        // r=3 b: first b at or below 3 is row 5 (R1); swap 3,5: R5 R3 R1 R4 R2 R6.
+        // r=4 b: row 6 (R6); swap 4,6: R5 R3 R1 R6 R2 R4. r=5 a, r=6 a: rows 5, 6 stay.
+        {"descending", true, {"", "R5", "R3", "R1", "R6", "R2", "R4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.derivation);
+        load(matrix);
+        panel_.descending = c.descending;
+        sortOn(1, kYes);
+        EXPECT_EQ(column(0), c.identifiers);
+    }
+}
+
+TEST_F(SortTest, MergeMatchesValuesExactlyWhileTheListIgnoresCase) {
+    // List a A B b (records 1, 3, 2, 4). r=1 a: row 1 (R1). r=2 A: the first row holding exactly
+    // A is row 3 (R3); swap 2,3: R1 R3 R2 R4. r=3 B: row 3 (R2). r=4 b: row 4 (R4).
+    load({{"", "Key"}, {"R1", "a"}, {"R2", "B"}, {"R3", "A"}, {"R4", "b"}});
+    sortOn(1, kYes);
+    EXPECT_EQ(column(0), QStringList({"", "R1", "R3", "R2", "R4"}));
+    EXPECT_EQ(column(1), QStringList({"Key", "a", "A", "B", "b"}));
+}
+
+// The merge against the step-by-step swapping above, on many small random matrices whose sort field
+// repeats values, case variants, numbers and empty texts.
+TEST_F(SortTest, MergeEqualsStepByStepSwappingOnRandomMatrices) {
+    const QStringList values = {"a", "A", "b", "B", "ab", "Ab", "", "10", "9"};
+    QRandomGenerator random(4711);
+    for (int round = 0; round < 3000; ++round) {
+        const int records = round < 2950 ? static_cast<int>(random.bounded(13))
+                                         : static_cast<int>(random.bounded(100, 300));
+        const int fields = static_cast<int>(random.bounded(1, 4));
+        const int distinct = static_cast<int>(random.bounded(1, static_cast<int>(values.size())));
+        Rows matrix(static_cast<std::size_t>(records) + 1);
+        for (int c = 0; c <= fields; ++c) {
+            matrix[0] << QStringLiteral("F%1").arg(c);
+        }
+        for (int r = 1; r <= records; ++r) {
+            QStringList& row = matrix[static_cast<std::size_t>(r)];
+            row << QStringLiteral("R%1").arg(r);
+            for (int c = 1; c <= fields; ++c) {
+                row << values[random.bounded(distinct)];
+            }
+        }
+        const int field = static_cast<int>(random.bounded(1, fields + 1));
+        const bool descending = random.bounded(2) == 1;
+
+        QStringList keys;
+        for (int r = 1; r <= records; ++r) {
+            keys << matrix[static_cast<std::size_t>(r)][field];
+        }
+        QStringList list = listBoxPlacing(keys);
+        if (descending) {
+            listReversal(list, records + 1);
+        }
+        Rows expected = matrix;
+        swappingMerge(expected, field, list);
+
+        load(matrix);
+        panel_.descending = descending;
+        sortOn(field, kYes);
+        ASSERT_EQ(panel_.preview, list) << "round " << round;
+        ASSERT_EQ(rowsOf(grid_), expected) << "round " << round;
+    }
+}
+
+TEST(SortMergeOrderTest, RefusesAPreviewThatIsNotTheFieldsValues) {
+    EXPECT_THROW(SortOperations::mergeOrder({"a", "b"}, {"a", "a"}), std::invalid_argument);
+    EXPECT_THROW(SortOperations::mergeOrder({"a", "b"}, {"a"}), std::invalid_argument);
+    EXPECT_THROW(SortOperations::mergeOrder({"a"}, {"A"}), std::invalid_argument);
+    EXPECT_EQ(SortOperations::mergeOrder({}, {}), std::vector<int>());
+}
+
+// ---- Sorting on a field ------------------------------------------------------------------------
+
+TEST_F(SortTest, YesMergesWholeRecordsBehindTheHiddenConsole) {
+    load(kCities);
+    sortOn(1, kYes);
+    EXPECT_EQ(panel_.preview, QStringList({"aalesund", "Bergen", "oslo", "Oslo"}));
+    EXPECT_EQ(rowsOf(grid_), Rows({{"", "City", "Count"},
+                                   {"R3", "aalesund", "100"},
+                                   {"R2", "Bergen", "9"},
+                                   {"R1", "oslo", "10"},
+                                   {"R4", "Oslo", "2"}}));
+    const std::vector<testing::ServiceCall> asked = services_.callsOf(QStringLiteral("msgBox"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("Merge the sort into existing database?"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("Continue with Merge?"));
+    EXPECT_EQ(asked[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(asked[0].icon, Icon::None);
+    EXPECT_EQ(windows_.log, QStringList({"consoleHidden", "consoleVisible"}));
+    EXPECT_FALSE(services_.isBusy());
+    EXPECT_TRUE(panel_.shown);
+}
+
+TEST_F(SortTest, NumbersAreSortedAsTextAndDescendingReversesTheRecords) {
+    load(kCities);
+    SortOperations::chooseDescending(panel_);
+    sortOn(2, kYes);
+    EXPECT_EQ(panel_.preview, QStringList({"9", "2", "100", "10"}));
+    EXPECT_EQ(column(0), QStringList({"", "R2", "R4", "R3", "R1"}));
+}
+
+TEST_F(SortTest, NoLeavesTheMatrixAsItWasAndThePreviewShown) {
+    load(kCities);
+    sortOn(1, kNo);
+    EXPECT_EQ(rowsOf(grid_), kCities);
+    EXPECT_EQ(panel_.preview, QStringList({"aalesund", "Bergen", "oslo", "Oslo"}));
+    EXPECT_TRUE(windows_.log.isEmpty());
+    EXPECT_FALSE(services_.isBusy());
+}
+
+TEST_F(SortTest, ThePreviewIsOnScreenBeforeTheQuestion) {
+    load(kCities);
+    services_.answerMsgBox(kNo);
+    QStringList seen;
+    std::size_t questionsBefore = 99;
+    SortOperations::sortOnField(session_, console_, panel_, 0, [&] {
+        seen = panel_.preview;
+        questionsBefore = services_.callsOf(QStringLiteral("msgBox")).size();
+    });
+    EXPECT_EQ(seen, QStringList({"aalesund", "Bergen", "oslo", "Oslo"}));
+    EXPECT_EQ(questionsBefore, 0u);
+}
+
+TEST_F(SortTest, ColoursStayWithTheirCells) {
+    load(kCities);
+    grid_.setBackColorAt(1, 1, CellColor::Mark);
+    grid_.setBackColorAt(4, 2, CellColor::Found);
+    sortOn(1, kYes);
+    EXPECT_EQ(grid_.backColorAt(1, 1), CellColor::Mark);
+    EXPECT_EQ(grid_.backColorAt(4, 2), CellColor::Found);
+    EXPECT_FALSE(grid_.hasOwnBackColor(3, 1));
+}
+
+TEST_F(SortTest, AMatrixWithoutRecordsGivesAnEmptyPreviewAndChangesNothing) {
+    load({{"", "City"}});
+    sortOn(1, kYes);
+    EXPECT_TRUE(panel_.preview.isEmpty());
+    EXPECT_EQ(rowsOf(grid_), Rows({{"", "City"}}));
+}
+
+TEST_F(SortTest, AMatrixWiderThanTheRowBufferIsSortedWhole) {
+    Rows matrix(3);
+    for (int c = 0; c < 260; ++c) {
+        matrix[0] << QStringLiteral("F%1").arg(c);
+        matrix[1] << QStringLiteral("z%1").arg(c);
+        matrix[2] << QStringLiteral("a%1").arg(c);
+    }
+    load(matrix);
+    sortOn(1, kYes);
+    EXPECT_EQ(rowsOf(grid_), Rows({matrix[0], matrix[2], matrix[1]}));
+}
+
+TEST_F(SortTest, AFieldNoLongerInTheMatrixPreviewsNothingAndAsksNothing) {
+    load(kCities);
+    SortOperations::open(console_, panel_);
+    grid_.setCols(2);  // the field list still names Count
+    panel_.preview = {"left", "over"};
+    SortOperations::sortOnField(session_, console_, panel_, 1);
+    EXPECT_TRUE(panel_.preview.isEmpty());
+    EXPECT_TRUE(services_.callsOf(QStringLiteral("msgBox")).empty());
+    EXPECT_EQ(column(0), QStringList({"", "R1", "R2", "R3", "R4"}));
+}
+
+// ---- Opening, order and exit
+// ---------------------------------------------------------------------
+
+TEST_F(SortTest, OpeningListsTheFieldsAndChoosesAscending) {
+    load({{"corner", "City", "", "Count"}, {"R1", "x", "y", "z"}});
+    panel_ = {false, false, true, {"old"}, {"old preview"}};
+    SortOperations::open(console_, panel_);
+    EXPECT_TRUE(panel_.shown);
+    EXPECT_TRUE(panel_.ascending);
+    EXPECT_FALSE(panel_.descending);
+    EXPECT_EQ(panel_.fields, QStringList({"City", "", "Count"}));
+    EXPECT_TRUE(panel_.preview.isEmpty());
+
+    SortOperations::chooseDescending(panel_);
+    EXPECT_FALSE(panel_.ascending);
+    EXPECT_TRUE(panel_.descending);
+    SortOperations::chooseAscending(panel_);
+    EXPECT_TRUE(panel_.ascending);
+    EXPECT_FALSE(panel_.descending);
+}
+
+TEST_F(SortTest, ExitHidesThePanelUnselectsBothOrdersAndFocusesTheGrid) {
+    load(kCities);
+    SortOperations::open(console_, panel_);
+    sortOn(1, kNo);
+    int focused = 0;
+    QObject::connect(&grid_, &FlexGrid::focusRequested, [&focused] { ++focused; });
+    SortOperations::exitSort(console_, panel_);
+    EXPECT_FALSE(panel_.shown);
+    EXPECT_FALSE(panel_.ascending);
+    EXPECT_FALSE(panel_.descending);
+    EXPECT_EQ(focused, 1);
+    EXPECT_EQ(panel_.preview.size(), 4) << "the preview keeps its content";
+}
+
+// ---- The controls on the console
+// -----------------------------------------------------------------
+
+class SortWindowTest : public SortTest {
+protected:
+    static void SetUpTestSuite() { applyDesktopStyle(); }
+
+    SortWindowTest() { load(kCities); }
+
+    std::vector<QWidget*> sortControls() {
+        return {window_.srtSort, window_.LstSort, window_.lstSorted, window_.optAscending,
+                window_.optDescending};
+    }
+
+    static QStringList itemsOf(const QListWidget* list) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) {
+            items << list->item(i)->text();
+        }
+        return items;
+    }
+
+    void showWindow() {
+        window_.show();
+        window_.resize(1280, 800);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    void clickField(int index) {
+        QListWidget* list = window_.LstSort;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(index)).center());
+    }
+
+    ConsoleWindow window_{session_, console_};
+};
+
+TEST_F(SortWindowTest, TheMenuOpensTheSortAndAClickOnAFieldSortsIt) {
+    for (QWidget* control : sortControls()) {
+        EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
+    }
+    showWindow();
+    window_.SORT->trigger();
+    for (QWidget* control : sortControls()) {
+        EXPECT_FALSE(control->isHidden()) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(window_.optAscending->isChecked());
+    EXPECT_EQ(itemsOf(window_.LstSort), QStringList({"City", "Count"}));
+
+    window_.optDescending->click();
+    EXPECT_TRUE(window_.optDescending->isChecked());
+    EXPECT_FALSE(window_.optAscending->isChecked());
+    services_.answerMsgBox(kYes);
+    clickField(0);
+    EXPECT_EQ(itemsOf(window_.lstSorted), QStringList({"Oslo", "oslo", "Bergen", "aalesund"}));
+    EXPECT_EQ(column(0), QStringList({"", "R4", "R1", "R2", "R3"}));
+    EXPECT_FALSE(window_.LstSort->isHidden());
+
+    window_.optExitSort->click();
+    for (QWidget* control : sortControls()) {
+        EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
+    }
+    EXPECT_FALSE(window_.optAscending->isChecked());
+    EXPECT_FALSE(window_.optDescending->isChecked());
+    EXPECT_FALSE(window_.optExitSort->isChecked());
+}
+
+TEST_F(SortWindowTest, ReturnOnTheFieldListSortsTheCurrentField) {
+    showWindow();
+    window_.cmdSort->click();
+    window_.LstSort->setCurrentRow(1);
+    services_.answerMsgBox(kNo);
+    QTest::keyClick(window_.LstSort, Qt::Key_Return);
+    EXPECT_EQ(itemsOf(window_.lstSorted), QStringList({"10", "100", "2", "9"}));
+}
+
+TEST_F(SortWindowTest, Screenshot) {
+    showWindow();
+    window_.SORT->trigger();
+    services_.answerMsgBox(kNo);
+    clickField(0);
+    QDir().mkpath(QStringLiteral("/tmp/issue5-shots"));
+    EXPECT_TRUE(window_.grab().save(QStringLiteral("/tmp/issue5-shots/sort_panel.png")));
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,504 @@
+#include "present/printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "present/print_sheet.h"
+#include "qt/qt_printer.h"
+#include "support/grid_text.h"
+#include "support/session_fixture.h"
+#include "workspace/console_model.h"
+#include "workspace/workspace.h"
+
+namespace vorn {
+namespace {
+
+using testing::PrintEvent;
+using testing::RecordingWindows;
+using testing::SessionParts;
+
+const QDateTime kNow(QDate(2025, 3, 4), QTime(9, 5, 7));
+
+QString rule() {
+    return QString(110, QLatin1Char('_'));
+}
+
+QString headers(int left, int right) {
+    return QStringLiteral("Record # %1 ").arg(left) + QString(70, QLatin1Char(' ')) +
+           QStringLiteral("Record # %1 ").arg(right);
+}
+
+// The spare column's line: no identifier, no texts, only the blanks.
+QString spareLine() {
+    return QString(2 + 27 + 30 + 27, QLatin1Char(' '));
+}
+
+// Three records of two fields, as the console holds them, copied into the print window.
+class RecordListingTest : public ::testing::Test, protected SessionParts {
+protected:
+    RecordListingTest() {
+        testing::setRows(console_.CCost, {{"", "Name", "Amount"},
+                                          {"10", "Ann", "12.50"},
+                                          {"20", "Bob", "7"},
+                                          {"30", "Cy", "100"}});
+        copyForPrinting(console_.CCost, ws_, sheet_.grdPrint);
+    }
+
+    void printRange(const QString& from, const QString& to) {
+        sheet_.Text1 = from;
+        sheet_.Text2 = to;
+        printRecords(session_, sheet_, kNow);
+    }
+
+    QStringList headerLines() {
+        QStringList found;
+        for (const QString& line : printer().lines()) {
+            if (line.startsWith(QLatin1String("Record #"))) {
+                found << line;
+            }
+        }
+        return found;
+    }
+
+    testing::RecordingPrinter& printer() { return services_.recordingPrinter(); }
+
+    ConsoleModel console_;
+    PrintSheet sheet_;
+};
+
+TEST_F(RecordListingTest, ListsFromOneToThreeAsTwoPairsOnTheSecondSheet) {
+    printRange(QStringLiteral("10"), QStringLiteral("30"));
+
+    const QStringList expected = {
+        QString(),
+        QStringLiteral("<page>"),
+        QStringLiteral("TITLE"),
+        QStringLiteral("     03-04-2025     09:05:07"),
+        rule(),
+        headers(1, 2),
+        QStringLiteral("  Name                       Ann                           "
+                       "Name                       Bob"),
+        QStringLiteral("  Amount                     12.50                         "
+                       "Amount                     7"),
+        spareLine(),
+        rule(),
+        // The right half of the last pair is the spare row beyond the last record.
+        headers(3, 4),
+        QStringLiteral("  Name                       Cy                            "
+                       "Name                       "),
+        QStringLiteral("  Amount                     100                           "
+                       "Amount                     "),
+        spareLine(),
+    };
+    EXPECT_EQ(printer().lines(true), expected);
+    ASSERT_FALSE(printer().events.empty());
+    EXPECT_EQ(printer().events.back().kind, PrintEvent::End);
+    EXPECT_EQ(printer().count(PrintEvent::End), 1);
+    // The range boxes carried the texts through: the last were the spare column's.
+    EXPECT_EQ(sheet_.Text1, QString());
+    EXPECT_EQ(sheet_.Text2, QString());
+    EXPECT_TRUE(services_.callsOf(QStringLiteral("msgBox")).empty());
+    EXPECT_FALSE(services_.isBusy());
+}
+
+TEST_F(RecordListingTest, TitleIsPrintedAsTyped) {
+    sheet_.txtTitle = QStringLiteral("Sales 2025");
+    printRange(QStringLiteral("30"), QStringLiteral("30"));
+    EXPECT_EQ(printer().lines().at(1), QStringLiteral("Sales 2025     03-04-2025     09:05:07"));
+}
+
+TEST_F(RecordListingTest, RangeDecidesWhichPairsArePrinted) {
+    struct Case {
+        const char* from;
+        const char* to;
+        QStringList headers;
+    };
+    const Case cases[] = {
+        {"20", "30", {headers(2, 3)}},
+        {"10", "10", {headers(1, 2)}},
+        {"30", "10", {}},             // TO above FROM: only the title
+        {"", "10", {headers(0, 1)}},  // empty FROM finds the field identifier row
+        {"20", "", {}},               // empty TO finds row 0, above FROM
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        printer().events.clear();
+        printRange(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        EXPECT_EQ(headerLines(), c.headers);
+        EXPECT_EQ(printer().count(PrintEvent::End), 1);
+    }
+}
+
+TEST_F(RecordListingTest, TheSpareRowAsToRecordPrintsAnEmptyPartnerBeyondTheGrid) {
+    // Every row but the spare one has an identifier, so an empty TO finds the spare row (4),
+    // and the pair starting there takes row 5, which the grid does not have.
+    sheet_.grdPrint.setTextAt(0, 0, QStringLiteral("ID"));
+    printRange(QStringLiteral("20"), QString());
+    EXPECT_EQ(headerLines(), QStringList({headers(2, 3), headers(4, 5)}));
+    EXPECT_TRUE(
+        printer().lines().contains(QStringLiteral("  Name                       "
+                                                  "                              "
+                                                  "Name                       ")));
+}
+
+TEST_F(RecordListingTest, PrintingAgainWithoutRetypingLooksUpTheLeftoverTexts) {
+    printRange(QStringLiteral("10"), QStringLiteral("20"));
+    printer().events.clear();
+    printRecords(session_, sheet_, kNow);
+    // Both boxes were left empty, which is the identifier of the corner cell.
+    EXPECT_EQ(headerLines(), QStringList({headers(0, 1)}));
+}
+
+TEST_F(RecordListingTest, UnknownIdentifierIsReportedAndNothingIsPrinted) {
+    struct Case {
+        const char* from;
+        const char* to;
+        int answer;
+    };
+    const Case cases[] = {
+        {" 10", "30", kRetry},  // compared exactly, blanks included
+        {"10", "40", kIgnore},
+        {"11", "30", kAbort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        services_.clearCalls();
+        windows_.log.clear();
+        windows_.quitCalled = false;
+        services_.answerMsgBox(c.answer);
+        printRange(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+
+        const auto messages = services_.callsOf(QStringLiteral("msgBox"));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("The From/To Record cannot be found"));
+        EXPECT_EQ(messages[0].buttons, Buttons::AbortRetryIgnore);
+        EXPECT_EQ(messages[0].icon, Icon::Question);
+        EXPECT_EQ(messages[0].title, QStringLiteral("Incorrect Record Number"));
+        EXPECT_TRUE(printer().events.empty());
+        if (c.answer == kAbort) {
+            EXPECT_EQ(windows_.log, QStringList({"unloadPrintWindow", "quit"}));
+        } else {
+            EXPECT_TRUE(windows_.log.isEmpty());
+            EXPECT_FALSE(windows_.quitCalled);
+        }
+    }
+}
+
+TEST_F(RecordListingTest, PrinterFailureIsReportedAndTheProgramGoesOn) {
+    printer().failAfter(4);  // the empty line, the page, the title, the first rule
+    printRange(QStringLiteral("10"), QStringLiteral("30"));
+
+    EXPECT_EQ(printer().lines(true),
+              QStringList({QString(), QStringLiteral("<page>"), QStringLiteral("TITLE"),
+                           QStringLiteral("     03-04-2025     09:05:07"), rule()}));
+    EXPECT_EQ(printer().events.back().kind, PrintEvent::Abort);
+    EXPECT_EQ(printer().count(PrintEvent::End), 0);
+    const auto messages = services_.callsOf(QStringLiteral("msgBox"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The records could not be printed"));
+    EXPECT_EQ(messages[0].buttons, Buttons::Ok);
+    EXPECT_FALSE(windows_.quitCalled);
+    EXPECT_TRUE(windows_.log.isEmpty());
+    EXPECT_FALSE(services_.isBusy());
+}
+
+TEST_F(RecordListingTest, PrintoutWrittenToAFileSaysWhere) {
+    printer().setOutputFile(QStringLiteral("/drive/VORN/Print/listing.pdf"));
+    printRange(QStringLiteral("10"), QStringLiteral("10"));
+    const auto messages = services_.callsOf(QStringLiteral("msgBox"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("The printout was saved as\n/drive/VORN/Print/listing.pdf"));
+    EXPECT_EQ(messages[0].icon, Icon::Information);
+}
+
+TEST(DateTimeCaption, IsMonthDayYearThreeBlanksAndTwentyFourHourTime) {
+    EXPECT_EQ(dateTimeCaption(QDateTime(QDate(2024, 12, 31), QTime(23, 4, 5))),
+              QStringLiteral("12-31-2024   23:04:05"));
+}
+
+// ---- The copy the print window lists from --------------------------------------------------
+
+TEST(CopyForPrinting, CopiesEveryCellWithASpareRowAndColumnAndShadesOddRecords) {
+    Workspace ws;
+    ws.InitRows = 5;  // four records
+    ws.InitFields = 3;
+    FlexGrid console;
+    testing::setRows(console, {{"", "A", "B", "C"},
+                               {"1", "a1", "b1", "c1"},
+                               {"2", "a2", "b2", "c2"},
+                               {"3", "a3", "b3", "c3"},
+                               {"4", "a4", "b4", "c4"}});
+    FlexGrid copy;
+    copy.setTextAt(1, 1, QStringLiteral("left over"));
+    copyForPrinting(console, ws, copy);
+
+    EXPECT_EQ(testing::rowsOf(copy), (std::vector<QStringList>{{"", "A", "B", "C", ""},
+                                                               {"1", "a1", "b1", "c1", ""},
+                                                               {"2", "a2", "b2", "c2", ""},
+                                                               {"3", "a3", "b3", "c3", ""},
+                                                               {"4", "a4", "b4", "c4", ""},
+                                                               {"", "", "", "", ""}}));
+    // Records 1 and 3, fields 1 to InitFields - 1.
+    for (int r = 0; r < copy.rows(); ++r) {
+        for (int c = 0; c < copy.cols(); ++c) {
+            const bool shaded = (r == 1 || r == 3) && (c == 1 || c == 2);
+            EXPECT_EQ(copy.backColorAt(r, c) == kCyan, shaded) << r << "," << c;
+        }
+    }
+}
+
+TEST(CopyForPrinting, StripesOfAnInitialMatrixLargerThanTheGridStayInsideIt) {
+    Workspace ws;
+    ws.InitRows = 40;
+    ws.InitFields = 30;
+    FlexGrid console(3, 2);
+    FlexGrid copy;
+    copyForPrinting(console, ws, copy);
+    EXPECT_EQ(copy.rows(), 4);
+    EXPECT_EQ(copy.cols(), 3);
+    EXPECT_EQ(copy.backColorAt(1, 1), kCyan);
+    EXPECT_EQ(copy.backColorAt(3, 2), kCyan);
+    EXPECT_NE(copy.backColorAt(2, 1), kCyan);
+}
+
+// ---- The print window's ways out -----------------------------------------------------------
+
+TEST(PrintWindowCommands, LeaveForTheConsoleTheInputSourceOrTheEnd) {
+    struct Case {
+        void (*command)(Session&);
+        QStringList log;
+    };
+    const Case cases[] = {
+        {continueEditing, {"unloadPrintWindow", "loadConsole", "showConsole"}},
+        {goHome, {"unloadPrintWindow", "showInputSource"}},
+        {exitFromPrinting, {"unloadPrintWindow", "quit"}},
+    };
+    for (const Case& c : cases) {
+        SessionParts parts;
+        c.command(parts.session_);
+        EXPECT_EQ(parts.windows_.log, c.log);
+    }
+}
+
+// ---- Snapshot ------------------------------------------------------------------------------
+
+// Windows whose print window fails to come up a given number of times, as a matrix too large
+// to copy would make it.
+class FailingPrintWindows : public RecordingWindows {
+public:
+    int failures = 0;
+    void showPrintWindow() override {
+        RecordingWindows::showPrintWindow();
+        if (failures > 0) {
+            --failures;
+            throw GridError("the copy does not fit");
+        }
+    }
+};
+
+class SnapshotTest : public ::testing::Test {
+protected:
+    QStringList messages() const {
+        QStringList texts;
+        for (const auto& call : services_.callsOf(QStringLiteral("msgBox"))) {
+            texts << call.text;
+        }
+        return texts;
+    }
+
+    testing::TempDrive drive_;
+    Workspace ws_;
+    testing::ScriptedServices services_;
+    SequentialFiles files_;
+    FailingPrintWindows windows_;
+    InfoWindows info_;
+    Session session_{ws_, services_, drive_.drive(), files_, windows_, info_};
+};
+
+const QString kPrinterProblem = QStringLiteral(" Problem with the Printer - Fix and retry");
+
+TEST_F(SnapshotTest, SetUpThenThePrintWindowTakesThePlaceOfTheConsole) {
+    services_.answerPrinterSetup(true);
+    printSnapshot(session_);
+
+    const auto dialogs = services_.callsOf(QStringLiteral("printer"));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].title, QStringLiteral("Set-Up Printer"));
+    EXPECT_EQ(windows_.log, QStringList({"unloadPrintWindow", "showPrintWindow", "consoleHidden"}));
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(services_.isBusy());
+}
+
+TEST_F(SnapshotTest, CancelledSetUpIsReportedAndGoesNoFurther) {
+    for (const int answer : {kRetry, kIgnore}) {
+        services_.clearCalls();
+        services_.answerPrinterSetup(false);
+        services_.answerMsgBox(answer);
+        printSnapshot(session_);
+
+        const auto calls = services_.callsOf(QStringLiteral("msgBox"));
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text, kPrinterProblem);
+        EXPECT_EQ(calls[0].buttons, Buttons::AbortRetryIgnore);
+        EXPECT_EQ(calls[0].icon, Icon::Question);
+        EXPECT_EQ(calls[0].title, QStringLiteral("Printer Problem"));
+        EXPECT_EQ(services_.callsOf(QStringLiteral("printer")).size(), 1u);
+        EXPECT_TRUE(windows_.log.isEmpty());
+    }
+}
+
+TEST_F(SnapshotTest, AbortEndsTheProgram) {
+    services_.answerPrinterSetup(false);
+    services_.answerMsgBox(kAbort);
+    printSnapshot(session_);
+    EXPECT_EQ(windows_.log, QStringList({"quit"}));
+}
+
+TEST_F(SnapshotTest, FailureIsTriedOnceMore) {
+    windows_.failures = 1;
+    services_.answerPrinterSetup(true);
+    services_.answerMsgBox(kRetry);
+    services_.answerPrinterSetup(true);
+    printSnapshot(session_);
+
+    EXPECT_EQ(messages(), QStringList({kPrinterProblem}));
+    // The failed attempt gives the console back before the second one replaces it again.
+    EXPECT_EQ(windows_.log, QStringList({"unloadPrintWindow", "showPrintWindow",
+                                         "unloadPrintWindow", "consoleVisible", "unloadPrintWindow",
+                                         "showPrintWindow", "consoleHidden"}));
+    EXPECT_FALSE(services_.isBusy());
+}
+
+TEST_F(SnapshotTest, SecondFailureIsReportedAndGivenUpWithTheConsoleShowing) {
+    windows_.failures = 5;
+    services_.answerPrinterSetup(true);
+    services_.answerMsgBox(kIgnore);
+    services_.answerPrinterSetup(true);
+    services_.answerMsgBox(kRetry);
+    printSnapshot(session_);
+
+    EXPECT_EQ(messages(), QStringList({kPrinterProblem, kPrinterProblem}));
+    EXPECT_EQ(services_.callsOf(QStringLiteral("printer")).size(), 2u);
+    EXPECT_EQ(windows_.log.last(), QStringLiteral("consoleVisible"));
+    EXPECT_FALSE(windows_.quitCalled);
+    EXPECT_FALSE(services_.isBusy());
+}
+
+// ---- Print this form -----------------------------------------------------------------------
+
+TEST(PrintForm, PrintsThePictureOfTheWindowAsOneDocument) {
+    testing::ScriptedServices services;
+    QLabel window(QStringLiteral("A window to print"));
+    window.resize(320, 120);
+    printForm(window, services);
+
+    const auto& events = services.recordingPrinter().events;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, PrintEvent::Picture);
+    EXPECT_EQ(events[0].picture.size(), window.grab().toImage().size());
+    EXPECT_EQ(events[1].kind, PrintEvent::End);
+    EXPECT_TRUE(services.callsOf(QStringLiteral("msgBox")).empty());
+}
+
+TEST(PrintForm, FailureShowsTheMessageAndDropsTheDocument) {
+    for (const int goodCalls : {0, 1}) {  // the picture fails, or the end of the document
+        SCOPED_TRACE(goodCalls);
+        testing::ScriptedServices services;
+        services.recordingPrinter().failAfter(goodCalls);
+        QLabel window(QStringLiteral("A window to print"));
+        printForm(window, services);
+
+        const auto messages = services.callsOf(QStringLiteral("msgBox"));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("The form could not be printed"));
+        EXPECT_EQ(messages[0].buttons, Buttons::Ok);
+        EXPECT_EQ(messages[0].icon, Icon::None);
+        EXPECT_EQ(messages[0].title, QString());
+        EXPECT_EQ(services.recordingPrinter().events.back().kind, PrintEvent::Abort);
+    }
+}
+
+// ---- The desktop printer -------------------------------------------------------------------
+
+// Scripted services whose printer is a real one.
+class DesktopPrinterServices : public testing::ScriptedServices {
+public:
+    explicit DesktopPrinterServices(Printer& printer) : printer_(printer) {}
+    Printer& printer() override { return printer_; }
+
+private:
+    Printer& printer_;
+};
+
+QStringList simplifiedLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) {
+            lines << line.simplified();
+        }
+    }
+    return lines;
+}
+
+TEST_F(RecordListingTest, WithoutAPrinterTheListingBecomesAPdfInThePrintFolder) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QTemporaryDir drive;
+    const QString folder = drive.filePath(QStringLiteral("VORN/Print"));
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    QtPrinter desktop(device, folder);
+    DesktopPrinterServices services(desktop);
+    Session session{ws_, services, drive_.drive(), files_, windows_, info_};
+
+    sheet_.Text1 = QStringLiteral("10");
+    sheet_.Text2 = QStringLiteral("30");
+    printRecords(session, sheet_, kNow);
+
+    const auto messages = services.callsOf(QStringLiteral("msgBox"));
+    ASSERT_EQ(messages.size(), 1u);
+    const QString file = messages[0].text.section(QLatin1Char('\n'), 1);
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(folder).absolutePath());
+    EXPECT_TRUE(QFileInfo(file).fileName().contains(
+        QRegularExpression(QStringLiteral("\\d\\d-\\d\\d-\\d{4} \\d\\d-\\d\\d-\\d\\d.*\\.pdf$"))))
+        << file.toStdString();
+
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QStringList pages =
+        QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].trimmed().isEmpty()) << "the first sheet stays empty";
+    EXPECT_EQ(simplifiedLines(pages[1]),
+              QStringList({"TITLE", "03-04-2025 09:05:07", rule(), "Record # 1 Record # 2",
+                           "Name Ann Name Bob", "Amount 12.50 Amount 7", rule(),
+                           "Record # 3 Record # 4", "Name Cy Name", "Amount 100 Amount"}));
+}
+
+TEST(DesktopPrinter, UnwritablePrintFolderIsAServiceError) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("VORN"));
+    testing::writeBytes(blocker, "a file where the folder should be");
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    QtPrinter desktop(device, blocker + QStringLiteral("/Print"));
+    EXPECT_THROW(desktop.printLine(QStringLiteral("lost")), ServiceError);
+    desktop.abortDocument();
+    EXPECT_EQ(desktop.endDocument(), QString());
+}
+
+}  // namespace
+}  // namespace vorn
