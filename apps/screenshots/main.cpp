@@ -46,13 +46,15 @@ void fillSample(vorn::FlexGrid& grid, int records, int fields) {
     grid.resize(records + 1, fields + 1);
     static const char* const kRegions[] = {"North", "South", "East", "West"};
     for (int c = 1; c <= fields; ++c) {
-        grid.setTextAt(0, c, c == 1 ? QStringLiteral("Region") : QStringLiteral("Q%1 Sales").arg(c - 1));
+        grid.setTextAt(0, c,
+                       c == 1 ? QStringLiteral("Region") : QStringLiteral("Q%1 Sales").arg(c - 1));
     }
     for (int r = 1; r <= records; ++r) {
         grid.setTextAt(r, 0, QString::number(10 * r));
         grid.setTextAt(r, 1, QString::fromLatin1(kRegions[r % 4]));
         for (int c = 2; c <= fields; ++c) {
-            grid.setTextAt(r, c, QString::number((r * 37 + c * 11) % 900 + 100.25 * (c % 3), 'f', 2));
+            grid.setTextAt(r, c,
+                           QString::number((r * 37 + c * 11) % 900 + 100.25 * (c % 3), 'f', 2));
         }
     }
     grid.setCurrentCell(1, 1);

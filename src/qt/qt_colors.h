@@ -14,13 +14,13 @@ inline OleColor fromQColor(const QColor& c) {
     return oleRgb(c.red(), c.green(), c.blue());
 }
 
-inline QFont toQFont(const FontSpec& spec) {
-    QFont font(spec.name);
-    font.setPointSizeF(spec.size);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setStrikeOut(spec.strikethrough);
-    font.setUnderline(spec.underline);
+inline QFont toQFont(const FontSpec& wanted) {
+    QFont font(wanted.name);
+    font.setPointSizeF(wanted.size);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setStrikeOut(wanted.strikethrough);
+    font.setUnderline(wanted.underline);
     return font;
 }
 

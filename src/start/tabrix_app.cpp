@@ -44,9 +44,9 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
       session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {}
 
 TabrixApp::~TabrixApp() {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_, about_,
-                                         saveWindow_, wizard_, help_, portal_, printWindow_, present_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_,
+                                                      about_, saveWindow_, wizard_, help_, portal_,
+                                                      printWindow_, present_}) {
         delete w;
     }
 }
@@ -183,7 +183,9 @@ void TabrixApp::showRecordPresentation() {
     present_->showPresentation();
 }
 
-void TabrixApp::unloadRecordPresentation() { unload(present_); }
+void TabrixApp::unloadRecordPresentation() {
+    unload(present_);
+}
 
 void TabrixApp::showPrintWindow() {
     if (!printWindow_) {
