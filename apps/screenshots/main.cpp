@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "present/record_presentation.h"
 #include "qt/app_icon.h"
 #include "qt/clickable_label.h"
 #include "qt/desktop_style.h"
@@ -118,5 +119,21 @@ int main(int argc, char** argv) {
 
     fillSample(tabrix.loadConsole().CCost, 200, 8);
     ok = save(tabrix.consoleWindow(), out, QStringLiteral("console-200-records"), true) && ok;
+
+    vorn::Workspace& ws = tabrix.workspace();
+    ws.MarkSet = true;
+    ws.MarkRow = 5;
+    ws.MarkCol = 2;
+    vorn::presentMarkedRecord(tabrix.session(), tabrix.loadConsole());
+    ok = save(tabrix.presentWindow(), out, QStringLiteral("present"), true) && ok;
+    tabrix.unloadRecordPresentation();
+    tabrix.showPrintWindow();
+    ok = save(tabrix.printWindow(), out, QStringLiteral("print-window"), true) && ok;
+    tabrix.unloadPrintWindow();
+    tabrix.showPortal();
+    ok = save(tabrix.portalWindow(), out, QStringLiteral("portal"), true) && ok;
+    tabrix.unloadPortal();
+    tabrix.showHelp();
+    ok = save(tabrix.helpWindow(), out, QStringLiteral("help"), false) && ok;
     return ok ? 0 : 1;
 }
