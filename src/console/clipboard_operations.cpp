@@ -12,15 +12,47 @@ namespace vorn::ClipboardOperations {
 
 namespace {
 
-void takeRecord(const FlexGrid& grid, int row, std::vector<QString>& clip) {
-    for (int c = 0; c < grid.cols(); ++c) {
-        clip[static_cast<std::size_t>(c)] = grid.textAt(row, c);
+// A record is a row of the grid and a field a column; copy, cut and paste treat both alike
+// but for the clipboard and the mark coordinate they use.
+enum class Axis { Record, Field };
+
+std::vector<QString>& clipOf(Workspace& ws, Axis axis) {
+    return axis == Axis::Record ? ws.RecordClip : ws.FieldClip;
+}
+
+int markOf(const Workspace& ws, Axis axis) {
+    return axis == Axis::Record ? ws.MarkRow : ws.MarkCol;
+}
+
+// How many cells one record or field has.
+int cellsAcross(const FlexGrid& grid, Axis axis) {
+    return axis == Axis::Record ? grid.cols() : grid.rows();
+}
+
+bool present(const FlexGrid& grid, Axis axis, int at) {
+    return axis == Axis::Record ? hasRow(grid, at) : hasCol(grid, at);
+}
+
+const QString& textOf(const FlexGrid& grid, Axis axis, int at, int cell) {
+    return axis == Axis::Record ? grid.textAt(at, cell) : grid.textAt(cell, at);
+}
+
+void setTextOf(FlexGrid& grid, Axis axis, int at, int cell, const QString& text) {
+    if (axis == Axis::Record) {
+        grid.setTextAt(at, cell, text);
+    } else {
+        grid.setTextAt(cell, at, text);
     }
 }
 
-void takeField(const FlexGrid& grid, int col, std::vector<QString>& clip) {
-    for (int r = 0; r < grid.rows(); ++r) {
-        clip[static_cast<std::size_t>(r)] = grid.textAt(r, col);
+bool removeAt(Session& session, FlexGrid& grid, Axis axis, int at) {
+    return axis == Axis::Record ? removeRecordRow(session, grid, at)
+                                : removeFieldColumn(session, grid, at);
+}
+
+void take(const FlexGrid& grid, Axis axis, int at, std::vector<QString>& clip) {
+    for (int i = 0; i < cellsAcross(grid, axis); ++i) {
+        clip[static_cast<std::size_t>(i)] = textOf(grid, axis, at, i);
     }
 }
 
@@ -28,100 +60,104 @@ int pastedLength(const std::vector<QString>& clip, int cells) {
     return std::min(cells, static_cast<int>(clip.size()));
 }
 
-}  // namespace
+bool markUnusable(Session& session, const FlexGrid& grid, Axis axis) {
+    return noMarkStops(session.ws, session.services) ||
+           !present(grid, axis, markOf(session.ws, axis));
+}
 
-void copyRecord(Session& session, ConsoleModel& console) {
+// The clipboard must already be sized and the mark known to be set.
+void copyAtMark(Session& session, FlexGrid& grid, ConsoleAtWork& work, Axis axis) {
     Workspace& ws = session.ws;
-    FlexGrid& grid = console.CCost;
-    ConsoleAtWork work(session, grid);
-    if (noMarkStops(ws, session.services)) {
+    if (!present(grid, axis, markOf(ws, axis))) {
         return;
     }
-    Workspace::resizeClip(ws.RecordClip, grid.cols());
-    if (!hasRow(grid, ws.MarkRow)) {
-        return;
-    }
-    takeRecord(grid, ws.MarkRow, ws.RecordClip);
+    take(grid, axis, markOf(ws, axis), clipOf(ws, axis));
     grid.setCurrentCell(0, 0);
     work.focusGridAfterwards();
+}
+
+// The clipboards must already be sized; they stay emptied when the cut is refused.
+void cutAtMark(Session& session, FlexGrid& grid, ConsoleAtWork& work, Axis axis) {
+    Workspace& ws = session.ws;
+    if (markUnusable(session, grid, axis)) {
+        return;
+    }
+    take(grid, axis, markOf(ws, axis), clipOf(ws, axis));
+    ws.PaintRow = ws.MarkRow;
+    ws.PaintCol = ws.MarkCol;
+    if (removeAt(session, grid, axis, markOf(ws, axis))) {
+        grid.setCurrentCell(0, 0);
+        work.focusGridAfterwards();
+    }
+}
+
+// True when the clipboard was pasted.
+bool pasteAtMark(Session& session, FlexGrid& grid, Axis axis) {
+    Workspace& ws = session.ws;
+    if (markUnusable(session, grid, axis)) {
+        return false;
+    }
+    const std::vector<QString>& clip = clipOf(ws, axis);
+    const int length = pastedLength(clip, cellsAcross(grid, axis));
+    for (int i = 0; i < length; ++i) {
+        setTextOf(grid, axis, markOf(ws, axis), i, clip[static_cast<std::size_t>(i)]);
+    }
+    moveNear(grid, 1, 1);
+    return true;
+}
+
+}  // namespace
+
+// The record clipboard is resized only once a mark is known; the field clipboard before.
+void copyRecord(Session& session, ConsoleModel& console) {
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid);
+    if (noMarkStops(session.ws, session.services)) {
+        return;
+    }
+    Workspace::resizeClip(session.ws.RecordClip, grid.cols());
+    copyAtMark(session, grid, work, Axis::Record);
 }
 
 // Both clipboards are emptied before the mark is looked at, even when the cut is refused.
 void cutRecord(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
     FlexGrid& grid = console.CCost;
     ConsoleAtWork work(session, grid);
-    Workspace::resizeClip(ws.FieldClip, grid.rows());
-    Workspace::resizeClip(ws.RecordClip, grid.cols());
-    if (noMarkStops(ws, session.services) || !hasRow(grid, ws.MarkRow)) {
-        return;
-    }
-    takeRecord(grid, ws.MarkRow, ws.RecordClip);
-    ws.PaintRow = ws.MarkRow;
-    ws.PaintCol = ws.MarkCol;
-    if (removeRecordRow(session, grid, ws.MarkRow)) {
-        grid.setCurrentCell(0, 0);
-        work.focusGridAfterwards();
-    }
+    Workspace::resizeClip(session.ws.FieldClip, grid.rows());
+    Workspace::resizeClip(session.ws.RecordClip, grid.cols());
+    cutAtMark(session, grid, work, Axis::Record);
 }
 
 void pasteRecord(Session& session, ConsoleModel& console) {
-    const Workspace& ws = session.ws;
     FlexGrid& grid = console.CCost;
     ConsoleAtWork work(session, grid);
-    if (noMarkStops(ws, session.services) || !hasRow(grid, ws.MarkRow)) {
-        return;
-    }
-    const int length = pastedLength(ws.RecordClip, grid.cols());
-    for (int c = 0; c < length; ++c) {
-        grid.setTextAt(ws.MarkRow, c, ws.RecordClip[static_cast<std::size_t>(c)]);
-    }
-    moveNear(grid, 1, 1);
+    pasteAtMark(session, grid, Axis::Record);
 }
 
 void copyField(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
     FlexGrid& grid = console.CCost;
     ConsoleAtWork work(session, grid);
-    Workspace::resizeClip(ws.FieldClip, grid.rows());
-    if (noMarkStops(ws, session.services) || !hasCol(grid, ws.MarkCol)) {
+    Workspace::resizeClip(session.ws.FieldClip, grid.rows());
+    if (noMarkStops(session.ws, session.services)) {
         return;
     }
-    takeField(grid, ws.MarkCol, ws.FieldClip);
-    grid.setCurrentCell(0, 0);
-    work.focusGridAfterwards();
+    copyAtMark(session, grid, work, Axis::Field);
 }
 
 void cutField(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
     FlexGrid& grid = console.CCost;
     ConsoleAtWork work(session, grid);
-    Workspace::resizeClip(ws.FieldClip, grid.rows());
-    if (noMarkStops(ws, session.services) || !hasCol(grid, ws.MarkCol)) {
-        return;
-    }
-    takeField(grid, ws.MarkCol, ws.FieldClip);
-    ws.PaintRow = ws.MarkRow;
-    ws.PaintCol = ws.MarkCol;
-    if (removeFieldColumn(session, grid, ws.MarkCol)) {
-        grid.setCurrentCell(0, 0);
-        work.focusGridAfterwards();
-    }
+    Workspace::resizeClip(session.ws.FieldClip, grid.rows());
+    cutAtMark(session, grid, work, Axis::Field);
 }
 
+// Unlike a pasted record, a pasted field gives the grid the focus.
 void pasteField(Session& session, ConsoleModel& console) {
-    const Workspace& ws = session.ws;
     FlexGrid& grid = console.CCost;
     ConsoleAtWork work(session, grid);
-    if (noMarkStops(ws, session.services) || !hasCol(grid, ws.MarkCol)) {
-        return;
+    if (pasteAtMark(session, grid, Axis::Field)) {
+        work.focusGridAfterwards();
     }
-    const int length = pastedLength(ws.FieldClip, grid.rows());
-    for (int r = 0; r < length; ++r) {
-        grid.setTextAt(r, ws.MarkCol, ws.FieldClip[static_cast<std::size_t>(r)]);
-    }
-    moveNear(grid, 1, 1);
-    work.focusGridAfterwards();
 }
 
 }  // namespace vorn::ClipboardOperations
