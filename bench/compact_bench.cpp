@@ -2,6 +2,7 @@
 // records empty. CompactMatrix must stay within 0.5 s; the other two are measured to watch.
 #include <benchmark/benchmark.h>
 
+#include "bench_services.h"
 #include "console/bookmark_operations.h"
 #include "console/clearing_operations.h"
 #include "support/recording_windows.h"
@@ -9,7 +10,6 @@
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
-#include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
 
@@ -36,26 +36,6 @@ void fillHalfEmpty(FlexGrid& grid) {
     }
 }
 
-// Answers every message with OK; nothing else is asked of it.
-class QuietServices : public Services {
-public:
-    int msgBox(const QString&, Buttons, Icon, const QString&) override { return kOk; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<FontChoice> fontDialog(const FontChoice&) override { return {}; }
-    std::optional<OleColor> colorDialog(OleColor) override { return {}; }
-    bool printerSetupDialog(const QString&) override { return false; }
-    Printer& printer() override { throw ServiceError("no printer here"); }
-    bool shellExecute(const QString&) override { return false; }
-    bool startProgram(const QString&, WindowStyle) override { return false; }
-    std::optional<QString> registryRead(const QString&, const QString&) override { return {}; }
-    QString userName() override { return {}; }
-    void setBusy(bool) override {}
-};
-
 class NoDisplay : public BookmarkDisplay {
 public:
     FlexGrid& book() override { return grid; }
@@ -66,7 +46,7 @@ public:
 // A whole session with nothing outside: messages are answered OK, windows only recorded.
 struct QuietSession {
     Workspace ws;
-    QuietServices services;
+    bench::BenchServices services;
     Drive drive{QStringLiteral("/nonexistent")};
     SequentialFiles files;
     testing::RecordingWindows windows;

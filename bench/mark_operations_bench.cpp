@@ -10,13 +10,13 @@
 #include <optional>
 
 #include "../tests/support/recording_windows.h"
+#include "bench_services.h"
 #include "console/clipboard_operations.h"
 #include "console/mark_operations.h"
 #include "workspace/console_model.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
-#include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
 
@@ -29,42 +29,12 @@ constexpr int kFields = 10;
 constexpr int kMarkRow = kRecords / 2;
 constexpr int kMarkCol = kFields / 2;
 
-// No dialog is expected: the mark is set and every command succeeds.
-class SilentServices : public Services {
-public:
-    int messages = 0;
-
-    int msgBox(const QString&, Buttons, Icon, const QString&) override {
-        ++messages;
-        return kOk;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileDialog(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFileDialog(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
-    std::optional<OleColor> colorDialog(OleColor) override { return std::nullopt; }
-    bool printerSetupDialog(const QString&) override { return false; }
-    Printer& printer() override { throw ServiceError("nothing is printed here"); }
-    bool shellExecute(const QString&) override { return false; }
-    bool startProgram(const QString&, WindowStyle) override { return false; }
-    std::optional<QString> registryRead(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString userName() override { return {}; }
-    void setBusy(bool) override {}
-};
-
 // A console holding the matrix, marked in its middle, with a record and a field on the
 // clipboards.
 struct MarkedConsole {
     Workspace ws;
-    SilentServices services;
+    // No dialog is expected: the mark is set and every command succeeds.
+    bench::BenchServices services;
     Drive drive{QDir::tempPath()};
     SequentialFiles files;
     // The tests' window double stays in step with the window interface; its log is all it costs.

@@ -14,12 +14,12 @@
 #include <optional>
 #include <stdexcept>
 
+#include "bench_services.h"
 #include "intake/native_file.h"
 #include "support/recording_windows.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
-#include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
 
@@ -30,39 +30,11 @@ using namespace vorn;
 constexpr int kRecords = 100'000;
 constexpr int kFields = 10;
 
-// Answers every file dialog with one path; nothing else is expected of it.
-class FixedPathServices : public Services {
-public:
-    QString path;
-    int messages = 0;
-
-    int msgBox(const QString&, Buttons, Icon, const QString&) override {
-        ++messages;
-        return kOk;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return path; }
-    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return path; }
-    std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }
-    std::optional<OleColor> colorDialog(OleColor) override { return std::nullopt; }
-    bool printerSetupDialog(const QString&) override { return false; }
-    Printer& printer() override { throw ServiceError("nothing is printed here"); }
-    bool shellExecute(const QString&) override { return false; }
-    bool startProgram(const QString&, WindowStyle) override { return false; }
-    std::optional<QString> registryRead(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString userName() override { return {}; }
-    void setBusy(bool) override {}
-};
-
 struct Program {
     QTemporaryDir dir;
     Drive drive{dir.path()};
     Workspace ws;
-    FixedPathServices services;
+    bench::BenchServices services;
     SequentialFiles files;
     testing::RecordingWindows windows;
     InfoWindows info;

@@ -22,12 +22,20 @@ void tell(Session& session, const QString& text, const QString& title) {
     session.services.msgBox(text, Buttons::Ok, Icon::None, title);
 }
 
-void tellNoRow(Session& session) {
-    tell(session, QStringLiteral(" No row has been marked!"), QStringLiteral("No Mark"));
+// A record is a row of the grid and a field a column; insertions and deletions treat both
+// alike but for what they tell the user and the mark coordinate they use.
+enum class Axis { Record, Field };
+
+int markOf(const Workspace& ws, Axis axis) {
+    return axis == Axis::Record ? ws.MarkRow : ws.MarkCol;
 }
 
-void tellNoColumn(Session& session) {
-    tell(session, QStringLiteral(" No column has been marked!"), QStringLiteral("No Mark"));
+void tellNoMark(Session& session, Axis axis) {
+    if (axis == Axis::Record) {
+        tell(session, QStringLiteral(" No row has been marked!"), QStringLiteral("No Mark"));
+    } else {
+        tell(session, QStringLiteral(" No column has been marked!"), QStringLiteral("No Mark"));
+    }
 }
 
 // Insertions and deletions take the mark as the painted mark cell before they look at it.
@@ -77,12 +85,63 @@ void growing(Insertion insertion) {
     }
 }
 
+// `endText` fills a field added at the end; a record added there is left empty.
+void append(FlexGrid& grid, Axis axis, const QString& endText) {
+    if (axis == Axis::Record) {
+        appendRecord(grid);
+    } else {
+        appendField(grid, endText);
+    }
+}
+
+bool insertAt(FlexGrid& grid, Axis axis, int at, const QString& endText) {
+    return axis == Axis::Record ? insertRecord(grid, at) : insertField(grid, at, endText);
+}
+
+// Without a mark the new record or field goes at the end and the user is told; `placed` runs
+// only when it went in at `offset` past the mark.
+template <typename Placed>
+void addAtMark(Session& session, ConsoleModel& console, Axis axis, int offset,
+               const QString& endText, Placed placed) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid);
+    paintedCellFollowsMark(ws);
+    growing([&] {
+        if (!ws.MarkSet) {
+            append(grid, axis, endText);
+            tellNoMark(session, axis);
+        } else if (insertAt(grid, axis, markOf(ws, axis) + offset, endText)) {
+            placed(grid, work);
+        }
+    });
+}
+
+void deleteAtMark(Session& session, ConsoleModel& console, Axis axis, ConsoleAtWork::Hide hide) {
+    Workspace& ws = session.ws;
+    FlexGrid& grid = console.CCost;
+    ConsoleAtWork work(session, grid, hide);
+    paintedCellFollowsMark(ws);
+    if (!ws.MarkSet) {
+        tellNoMark(session, axis);
+        return;
+    }
+    // A mark past the last record or field takes the last one.
+    const bool removed =
+        axis == Axis::Record
+            ? removeRecordRow(session, grid, std::min(ws.MarkRow, grid.rows() - 1))
+            : removeFieldColumn(session, grid, std::min(ws.MarkCol, grid.cols() - 1));
+    if (removed) {
+        moveNear(grid, 1, 1);
+        work.focusGridAfterwards();
+    }
+}
+
 void placeMark(Workspace& ws, FlexGrid& grid) {
     ws.MarkRow = ws.AnchorRow = grid.row();
     ws.MarkCol = ws.AnchorCol = grid.col();
     paintIfPresent(grid, ws.PaintRow, ws.PaintCol, CellColor::Normal);
-    ws.PaintRow = ws.MarkRow;
-    ws.PaintCol = ws.MarkCol;
+    paintedCellFollowsMark(ws);
     ws.MarkLocked = true;
     grid.setCellBackColor(ws.MarkFresh ? CellColor::FreshMark : CellColor::Mark);
     ws.MarkFresh = false;
@@ -137,98 +196,38 @@ void removeMark(Session& session, ConsoleModel& console) {
 }
 
 void addRecordAfter(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
-    FlexGrid& grid = console.CCost;
-    ConsoleAtWork work(session, grid);
-    paintedCellFollowsMark(ws);
-    growing([&] {
-        if (!ws.MarkSet) {
-            appendRecord(grid);
-            tellNoRow(session);
-        } else if (insertRecord(grid, ws.MarkRow + 1)) {
-            moveNear(grid, 1, 1);
-            work.focusGridAfterwards();
-        }
+    addAtMark(session, console, Axis::Record, 1, {}, [](FlexGrid& grid, ConsoleAtWork& work) {
+        moveNear(grid, 1, 1);
+        work.focusGridAfterwards();
     });
 }
 
 void addRecordBefore(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
-    FlexGrid& grid = console.CCost;
-    ConsoleAtWork work(session, grid);
-    paintedCellFollowsMark(ws);
-    growing([&] {
-        if (!ws.MarkSet) {
-            appendRecord(grid);
-            tellNoRow(session);
-        } else if (insertRecord(grid, ws.MarkRow)) {
-            moveNear(grid, 1, 1);
-        }
-    });
+    addAtMark(session, console, Axis::Record, 0, {},
+              [](FlexGrid& grid, ConsoleAtWork&) { moveNear(grid, 1, 1); });
 }
 
 void addFieldRight(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
-    FlexGrid& grid = console.CCost;
-    ConsoleAtWork work(session, grid);
-    paintedCellFollowsMark(ws);
-    growing([&] {
-        if (!ws.MarkSet) {
-            appendField(grid, {});
-            tellNoColumn(session);
-        } else if (insertField(grid, ws.MarkCol + 1, {})) {
-            // The new field is written from the top down; its last cell is where that ended.
-            grid.setCurrentCell(grid.rows() - 1, ws.MarkCol + 1);
-        }
+    const Workspace& ws = session.ws;
+    addAtMark(session, console, Axis::Field, 1, {}, [&ws](FlexGrid& grid, ConsoleAtWork&) {
+        // The new field is written from the top down; its last cell is where that ended.
+        grid.setCurrentCell(grid.rows() - 1, ws.MarkCol + 1);
     });
 }
 
 // Unlike the other insertions, this one puts its "0" field at the end before it looks at the
 // mark; without a usable mark that field stays there.
 void addFieldLeft(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
-    FlexGrid& grid = console.CCost;
-    ConsoleAtWork work(session, grid);
-    paintedCellFollowsMark(ws);
-    growing([&] {
-        if (!ws.MarkSet) {
-            appendField(grid, kNewCellText);
-            tellNoColumn(session);
-        } else if (insertField(grid, ws.MarkCol, kNewCellText)) {
-            grid.setCurrentCell(0, 0);
-        }
-    });
+    addAtMark(session, console, Axis::Field, 0, kNewCellText,
+              [](FlexGrid& grid, ConsoleAtWork&) { grid.setCurrentCell(0, 0); });
 }
 
 void deleteRecord(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
-    FlexGrid& grid = console.CCost;
-    ConsoleAtWork work(session, grid);
-    paintedCellFollowsMark(ws);
-    if (!ws.MarkSet) {
-        tellNoRow(session);
-        return;
-    }
-    // A mark past the last record takes the last one.
-    if (removeRecordRow(session, grid, std::min(ws.MarkRow, grid.rows() - 1))) {
-        moveNear(grid, 1, 1);
-        work.focusGridAfterwards();
-    }
+    deleteAtMark(session, console, Axis::Record, ConsoleAtWork::Hide::Console);
 }
 
 void deleteField(Session& session, ConsoleModel& console) {
-    Workspace& ws = session.ws;
-    FlexGrid& grid = console.CCost;
-    ConsoleAtWork work(session, grid, ConsoleAtWork::Hide::GridOnly);
-    paintedCellFollowsMark(ws);
-    if (!ws.MarkSet) {
-        tellNoColumn(session);
-        return;
-    }
-    if (removeFieldColumn(session, grid, std::min(ws.MarkCol, grid.cols() - 1))) {
-        moveNear(grid, 1, 1);
-        work.focusGridAfterwards();
-    }
+    deleteAtMark(session, console, Axis::Field, ConsoleAtWork::Hide::GridOnly);
 }
 
 void gridMouseDown(Session& session, int button) {
