@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "console/console_widgets.h"
+#include "qt/control_makers.h"
 #include "console/console_window.h"
 #include "qt/design_name.h"
 #include "qt/qt_colors.h"

@@ -24,7 +24,7 @@
 #include "console/console_actions.h"
 #include "console/console_navigation.h"
 #include "console/console_toolbar.h"
-#include "console/console_widgets.h"
+#include "qt/control_makers.h"
 #include "qt/app_icon.h"
 #include "qt/design_name.h"
 #include "qt/grid_view.h"

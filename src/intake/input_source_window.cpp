@@ -10,6 +10,7 @@
 #include "intake/delimited_import.h"
 #include "intake/native_file.h"
 #include "qt/app_icon.h"
+#include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/one_shot_option.h"
 #include "workspace/matrix_start.h"
@@ -28,8 +29,7 @@ QFont roundedFont(double points) {
 }
 
 QRadioButton* option(const QString& caption, const char* designName, const QString& toolTip = {}) {
-    auto* button = withDesignName(new QRadioButton(caption), designName);
-    button->setToolTip(toolTip);
+    auto* button = makeOption(caption, designName, toolTip);
     QFont font = button->font();
     font.setPointSizeF(12);
     button->setFont(font);
@@ -129,7 +129,7 @@ QWidget* InputSourceWindow::buildSources() {
                            QStringLiteral("Input from C:\\VORN\\Test\\*.txt in Tabrix format"));
     optASCIIIN = option(QStringLiteral("ASCII Text File"), "optASCIIIN",
                         QStringLiteral("Input from C:\\VORN\\Test\\*.txt ASCII data"));
-    auto* input1 = withDesignName(new QGroupBox(QStringLiteral("Input source")), "fraInput1");
+    auto* input1 = makeFrame(QStringLiteral("Input source"), "fraInput1");
     auto* column1 = new QVBoxLayout(input1);
     column1->setSpacing(14);
     column1->addWidget(optKeyboardSelect);
@@ -142,8 +142,7 @@ QWidget* InputSourceWindow::buildSources() {
     optParadoxIn = option(QStringLiteral("Paradox"), "optParadoxIn");
     optLotusIn->setEnabled(false);
     optParadoxIn->setEnabled(false);
-    auto* input2 =
-        withDesignName(new QGroupBox(QStringLiteral("Optional Input Formats")), "fraInput2");
+    auto* input2 = makeFrame(QStringLiteral("Optional Input Formats"), "fraInput2");
     auto* column2 = new QVBoxLayout(input2);
     column2->setSpacing(14);
     for (QRadioButton* o : {optAccessIn, optdBaseIn, optLotusIn, optParadoxIn}) {
@@ -171,11 +170,10 @@ QWidget* InputSourceWindow::buildSources() {
 }
 
 QWidget* InputSourceWindow::buildButtons() {
-    cmdPresto = withDesignName(new QPushButton(QStringLiteral("PRESTO")), "cmdPresto");
-    cmdPresto->setToolTip(QStringLiteral("Go Edit Now"));
+    cmdPresto = makeButton(QStringLiteral("PRESTO"), "cmdPresto", QStringLiteral("Go Edit Now"));
     cmdPresto->setStyleSheet(QStringLiteral(
         "QPushButton { color: green; font: bold 14.25pt 'Arial'; padding: 10px 36px; }"));
-    cmdExit = withDesignName(new QPushButton(QStringLiteral("EXIT")), "cmdExit");
+    cmdExit = makeButton(QStringLiteral("EXIT"), "cmdExit");
     cmdExit->setStyleSheet(
         QStringLiteral("QPushButton { color: red; font: bold 12pt 'Arial'; padding: 10px 36px; }"));
     auto* buttons = new QWidget;

@@ -11,6 +11,7 @@
 #include "intake/native_file.h"
 #include "output/csv_export.h"
 #include "qt/app_icon.h"
+#include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/one_shot_option.h"
 #include "workspace/sequential_files.h"
@@ -31,7 +32,7 @@ QLabel* heading(const QString& text) {
 }
 
 QRadioButton* option(const QString& caption, const char* designName, bool available) {
-    auto* button = withDesignName(new QRadioButton(caption), designName);
+    auto* button = makeOption(caption, designName);
     QFont font = button->font();
     font.setPointSizeF(11);
     button->setFont(font);
@@ -82,8 +83,7 @@ QWidget* SaveWindow::buildFormats() {
     optAccessOut = option(QStringLiteral("User Specified   Delimiters"), "optAccessOut", true);
     optAccessOut->setToolTip(QStringLiteral("Choose the delimiter, e.g. Tab or ;"));
 
-    auto* output =
-        withDesignName(new QGroupBox(QStringLiteral("Optional Output Formats")), "fraOutput");
+    auto* output = makeFrame(QStringLiteral("Optional Output Formats"), "fraOutput");
     auto* grid = new QGridLayout(output);
     grid->setHorizontalSpacing(36);
     grid->setVerticalSpacing(10);
@@ -113,9 +113,9 @@ QWidget* SaveWindow::buildFormats() {
 }
 
 QWidget* SaveWindow::buildButtons() {
-    Command1 = withDesignName(new QPushButton(QStringLiteral("Return to Edit")), "Command1");
-    Command2 = withDesignName(new QPushButton(QStringLiteral("HOME")), "Command2");
-    cmdExit = withDesignName(new QPushButton(QStringLiteral("EXIT")), "cmdExit");
+    Command1 = makeButton(QStringLiteral("Return to Edit"), "Command1");
+    Command2 = makeButton(QStringLiteral("HOME"), "Command2");
+    cmdExit = makeButton(QStringLiteral("EXIT"), "cmdExit");
     cmdExit->setStyleSheet(QStringLiteral("color: red;"));
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "console/console_widgets.h"
+#include "qt/control_makers.h"
 #include "present/presented_record.h"
 #include "present/record_presentation.h"
 #include "qt/app_icon.h"

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "console/console_widgets.h"
+#include "qt/control_makers.h"
 #include "qt/app_icon.h"
 #include "qt/design_name.h"
 #include "qt/grid_view.h"

@@ -1,4 +1,4 @@
-#include "console/console_widgets.h"
+#include "qt/control_makers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace vorn {
 
-// Makers for the console's controls: each gets its design name, caption and tool tip in one call,
+// Makers for the windows' controls: each gets its design name, caption and tool tip in one call,
 // so the window's building code reads like its list of controls.
 QRadioButton* makeOption(const QString& caption, const char* designName,
                          const QString& toolTip = {});
