@@ -30,8 +30,12 @@ void unload(QPointer<W>& window) {
 }
 
 // Shows a window and brings it forward; one already on screen is not made again.
-void present(QWidget* window) {
-    window->show();
+void present(QWidget* window, bool maximized = false) {
+    if (maximized) {
+        window->showMaximized();
+    } else {
+        window->show();
+    }
     window->raise();
     window->activateWindow();
 }
@@ -96,9 +100,7 @@ void TabrixApp::showKeyboardWizard() {
     if (!wizard_) {
         wizard_ = new KeyboardWizardWindow(session_);
     }
-    wizard_->showMaximized();
-    wizard_->raise();
-    wizard_->activateWindow();
+    present(wizard_, true);
 }
 
 void TabrixApp::unloadKeyboardWizard() {
@@ -150,9 +152,7 @@ void TabrixApp::showInputSource() {
         inputSource_ = new InputSourceWindow(session_);
     }
     inputSource_->clearOptions();
-    inputSource_->showMaximized();
-    inputSource_->raise();
-    inputSource_->activateWindow();
+    present(inputSource_, true);
 }
 
 void TabrixApp::unloadInputSource() {
