@@ -2,10 +2,9 @@
 // records empty. CompactMatrix must stay within 0.5 s; the other two are measured to watch.
 #include <benchmark/benchmark.h>
 
-#include "bench_services.h"
 #include "console/bookmark_operations.h"
 #include "console/clearing_operations.h"
-#include "support/recording_windows.h"
+#include "doubles/quiet_session.h"
 #include "workspace/console_model.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
@@ -43,17 +42,7 @@ public:
     FlexGrid grid{1, 1};
 };
 
-// A whole session with nothing outside: messages are answered OK, windows only recorded.
-struct QuietSession {
-    Workspace ws;
-    bench::BenchServices services;
-    Drive drive{QStringLiteral("/nonexistent")};
-    SequentialFiles files;
-    testing::RecordingWindows windows;
-    InfoWindows info;
-    Session session{ws, services, drive, files, windows, info};
-    ConsoleModel& console = windows.loadConsole();
-};
+using testing::QuietSession;
 
 void BM_CompactMatrix(benchmark::State& state) {
     QuietSession s;

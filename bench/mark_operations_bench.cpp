@@ -9,10 +9,9 @@
 #include <chrono>
 #include <optional>
 
-#include "../tests/support/recording_windows.h"
-#include "bench_services.h"
 #include "console/clipboard_operations.h"
 #include "console/mark_operations.h"
+#include "doubles/quiet_session.h"
 #include "workspace/console_model.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
@@ -32,16 +31,11 @@ constexpr int kMarkCol = kFields / 2;
 // A console holding the matrix, marked in its middle, with a record and a field on the
 // clipboards.
 struct MarkedConsole {
-    Workspace ws;
     // No dialog is expected: the mark is set and every command succeeds.
-    bench::BenchServices services;
-    Drive drive{QDir::tempPath()};
-    SequentialFiles files;
-    // The tests' window double stays in step with the window interface; its log is all it costs.
-    vorn::testing::RecordingWindows windows;
-    InfoWindows info;
-    Session session{ws, services, drive, files, windows, info};
-    ConsoleModel& console = windows.loadConsole();
+    testing::QuietSession quiet;
+    Workspace& ws = quiet.ws;
+    Session& session = quiet.session;
+    ConsoleModel& console = quiet.console;
     FlexGrid& grid = console.CCost;
     long long resets = 0;
     long long cellSignals = 0;
@@ -87,7 +81,7 @@ void BM_Command(benchmark::State& state, Command command, Undo undo) {
             undo(marked.grid);
         }
     }
-    if (marked.services.messages != 0) {
+    if (marked.quiet.services.messages != 0) {
         state.SkipWithError("a command showed a message");
     }
     const double runs = static_cast<double>(state.iterations());

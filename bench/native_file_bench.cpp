@@ -14,9 +14,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "bench_services.h"
+#include "doubles/quiet_session.h"
 #include "intake/native_file.h"
-#include "support/recording_windows.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
@@ -32,13 +31,12 @@ constexpr int kFields = 10;
 
 struct Program {
     QTemporaryDir dir;
-    Drive drive{dir.path()};
-    Workspace ws;
-    bench::BenchServices services;
-    SequentialFiles files;
-    testing::RecordingWindows windows;
-    InfoWindows info;
-    Session session{ws, services, drive, files, windows, info};
+    testing::QuietSession quiet{dir.path()};
+    Drive& drive = quiet.drive;
+    Workspace& ws = quiet.ws;
+    testing::QuietServices& services = quiet.services;
+    testing::RecordingWindows& windows = quiet.windows;
+    Session& session = quiet.session;
 };
 
 // Short texts of the kind a small office keeps: names, codes, amounts, dates.

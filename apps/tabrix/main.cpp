@@ -2,7 +2,7 @@
 
 #include "qt/app_icon.h"
 #include "qt/desktop_style.h"
-#include "start/tabrix_app.h"
+#include "start/ui/tabrix_app.h"
 #include "workspace/drive.h"
 #include "workspace/launchers.h"
 #include "workspace/registry_file.h"

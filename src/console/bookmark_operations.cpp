@@ -5,6 +5,7 @@
 
 #include "console/console_at_work.h"
 #include "console/matrix_edit.h"
+#include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -79,7 +80,7 @@ void bookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display)
     ws.BookmarkTaken = true;
     book.setVisible(true);
     display.present();
-    moveNear(console.CCost, 1, 1);
+    enterNear(session.ws, console.CCost, 1, 1);
 }
 
 void showBookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display) {
@@ -95,7 +96,7 @@ void showBookmark(Session& session, ConsoleModel& console, BookmarkDisplay& disp
         session.services.setBusy(false);
         display.present();
     }
-    moveNear(console.CCost, 1, 1);
+    enterNear(session.ws, console.CCost, 1, 1);
 }
 
 void restoreBookmark(Session& session, ConsoleModel& console) {
@@ -106,7 +107,7 @@ void restoreBookmark(Session& session, ConsoleModel& console) {
     } else {
         fillFromCopy(console.CCost, ws.BookMatrix, ws.BookRows, ws.BookCols);
     }
-    moveNear(console.CCost, 1, 1);
+    enterNear(session.ws, console.CCost, 1, 1);
     work.focusGridAfterwards();
 }
 
@@ -121,18 +122,18 @@ void restoreMatrixData(Session& session, ConsoleModel& console) {
     std::optional<ConsoleAtWork> work;
     if (!ws.NoInitialMatrix) {
         work.emplace(session, grid);
-        if (ws.InitRows == 0) {
+        if (!ws.InitRows) {
             ws.InitRows = grid.rows();
         }
-        if (ws.InitFields == 0) {
+        if (!ws.InitFields) {
             ws.InitFields = grid.cols() - 1;
         }
         if (ws.InitMatrix.rows() > 0 && ws.InitMatrix.cols() > 0) {
-            fillFromCopy(grid, ws.InitMatrix, ws.InitRows, ws.InitFields + 1);
+            fillFromCopy(grid, ws.InitMatrix, *ws.InitRows, *ws.InitFields + 1);
         }
     }
-    paintStripes(grid, ws.InitRows, ws.InitFields);
-    moveNear(grid, 1, 1);
+    paintStripes(grid, ws.InitRows.value_or(0), ws.InitFields.value_or(0));
+    enterNear(ws, grid, 1, 1);
     if (work) {
         work->focusGridAfterwards();
     } else {

@@ -40,9 +40,9 @@ CellEditing::CellEditing(Workspace& ws, FlexGrid& grid, QObject* parent)
 
 void CellEditing::keyDown(int keyCode, int shift) {
     ws_.TypingBlocked = false;
-    if (keyCode == kBackspace) {
+    if (keyCode == KeyCode::kBackspace) {
         backspace();
-    } else if (keyCode == kEnter) {
+    } else if (keyCode == KeyCode::kEnter) {
         ConsoleNavigation::nextRow(grid_);
         ws_.FreshCell = true;
     } else if (!typesNothing(keyCode, shift)) {
@@ -52,7 +52,7 @@ void CellEditing::keyDown(int keyCode, int shift) {
 }
 
 void CellEditing::keyPress(int charCode) {
-    if (charCode != kEnter && charCode != kBackspace && !ws_.TypingBlocked &&
+    if (charCode != KeyCode::kEnter && charCode != KeyCode::kBackspace && !ws_.TypingBlocked &&
         isCharacter(charCode)) {
         startTyping();
         const char32_t character = static_cast<char32_t>(charCode);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "workspace/input_codes.h"
 namespace vorn {
 
 class FlexGrid;
@@ -17,9 +18,6 @@ struct Workspace;
 class CellEditing : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kBackspace = 8;
-    static constexpr int kEnter = 13;
-
     // Follows the grid's key and cell events from now on; both must outlive this object.
     CellEditing(Workspace& ws, FlexGrid& grid, QObject* parent = nullptr);
 

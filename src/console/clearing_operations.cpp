@@ -3,6 +3,7 @@
 #include "console/console_at_work.h"
 #include "console/matrix_compaction.h"
 #include "console/matrix_edit.h"
+#include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -15,8 +16,8 @@ namespace {
 enum class Line { Row, Column };
 
 // Ends a command on cell (1, 1), or the nearest cell a small grid has, with the focus in the grid.
-void returnToFirstDataCell(FlexGrid& grid) {
-    moveNear(grid, 1, 1);
+void returnToFirstDataCell(Workspace& ws, FlexGrid& grid) {
+    enterNear(ws, grid, 1, 1);
     grid.setFocus();
 }
 
@@ -31,7 +32,7 @@ void clearMarkedLine(Session& session, ConsoleModel& console, Line line) {
             fillCol(grid, session.ws.MarkCol, QString());
         }
     }
-    returnToFirstDataCell(grid);
+    returnToFirstDataCell(session.ws, grid);
 }
 
 // What the one-by-one deletions leave in the mark: each took the null line's position as the mark
@@ -86,7 +87,7 @@ void compactMatrix(Session& session, ConsoleModel& console) {
     tryRefusedDeletions(session, grid, plan);
     leaveMarkOnLastNullLine(session.ws, plan);
     if (plan.removesAnything()) {
-        moveNear(grid, 1, 1);
+        enterNear(session.ws, grid, 1, 1);
         work.focusGridAfterwards();
     }
 }
@@ -104,7 +105,7 @@ void autoIdRecords(Session& session, ConsoleModel& console) {
         }
     }
     session.services.setBusy(false);
-    returnToFirstDataCell(grid);
+    returnToFirstDataCell(session.ws, grid);
 }
 
 }  // namespace vorn::ClearingOperations

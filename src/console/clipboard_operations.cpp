@@ -4,6 +4,7 @@
 
 #include "console/console_at_work.h"
 #include "console/matrix_edit.h"
+#include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -72,7 +73,7 @@ void copyAtMark(Session& session, FlexGrid& grid, ConsoleAtWork& work, Axis axis
         return;
     }
     take(grid, axis, markOf(ws, axis), clipOf(ws, axis));
-    grid.setCurrentCell(0, 0);
+    enterCell(ws, grid, 0, 0);
     work.focusGridAfterwards();
 }
 
@@ -86,7 +87,7 @@ void cutAtMark(Session& session, FlexGrid& grid, ConsoleAtWork& work, Axis axis)
     ws.PaintRow = ws.MarkRow;
     ws.PaintCol = ws.MarkCol;
     if (removeAt(session, grid, axis, markOf(ws, axis))) {
-        grid.setCurrentCell(0, 0);
+        enterCell(ws, grid, 0, 0);
         work.focusGridAfterwards();
     }
 }
@@ -102,7 +103,7 @@ bool pasteAtMark(Session& session, FlexGrid& grid, Axis axis) {
     for (int i = 0; i < length; ++i) {
         setTextOf(grid, axis, markOf(ws, axis), i, clip[static_cast<std::size_t>(i)]);
     }
-    moveNear(grid, 1, 1);
+    enterNear(ws, grid, 1, 1);
     return true;
 }
 

@@ -1,17 +1,12 @@
 #include "console/console_actions.h"
 
+#include "workspace/input_codes.h"
 #include "workspace/sequential_files.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
 
 namespace vorn::ConsoleActions {
-
-namespace {
-
-constexpr int kRightButton = 2;
-
-}  // namespace
 
 void home(Session& session) {
     session.files.closeAllOrAbandon();
@@ -36,7 +31,7 @@ void saveFile(Session& session) {
 }
 
 void backgroundMouseDown(Session& session, int button) {
-    if (button == kRightButton) {
+    if (button == MouseButton::kRight) {
         session.ws.MarkRequest = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "console/encryption.h"
 
 #include "console/cell_cipher.h"
+#include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -25,7 +26,7 @@ void encipher(Session& session, ConsoleModel& console, int top, int left, int bo
             }
         }
     }
-    grid.setCurrentCell(endRow, endCol);
+    enterCell(session.ws, grid, endRow, endCol);
     session.services.setBusy(false);
 }
 

@@ -5,6 +5,7 @@
 #include "console/console_at_work.h"
 #include "console/sort_operations.h"
 #include "present/record_presentation.h"
+#include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -125,9 +126,9 @@ void find(Session& session, ConsoleModel& console, FindPanel& panel) {
         if (found) {
             ws.MarkSet = true;
             grid.setBackColorAt(found->row, found->col, CellColor::Found);
-            grid.setCurrentCell(found->row, found->col);
+            enterCell(ws, grid, found->row, found->col);
         } else {
-            grid.setCurrentCell(grid.rows() - 1, grid.cols() - 1);
+            enterCell(ws, grid, grid.rows() - 1, grid.cols() - 1);
             session.services.msgBox(QStringLiteral("String not found"), Buttons::Ok, Icon::None,
                                     QStringLiteral("No Matching String"));
         }
@@ -157,10 +158,10 @@ void findNext(Session& session, ConsoleModel& console, FindPanel& panel) {
         ws.MarkRow = found->row;
         ws.MarkCol = found->col;
         grid.setBackColorAt(found->row, found->col, CellColor::FoundNext);
-        grid.setCurrentCell(found->row, found->col);
+        enterCell(ws, grid, found->row, found->col);
     } else {
         if (firstRow < grid.rows() && grid.cols() > 1) {
-            grid.setCurrentCell(grid.rows() - 1, grid.cols() - 1);
+            enterCell(ws, grid, grid.rows() - 1, grid.cols() - 1);
         }
         session.services.msgBox(QStringLiteral("String Not Found"), Buttons::Ok, Icon::None,
                                 QStringLiteral("No Match"));

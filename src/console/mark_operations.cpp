@@ -4,7 +4,9 @@
 
 #include "console/console_at_work.h"
 #include "console/matrix_edit.h"
+#include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
+#include "workspace/input_codes.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -12,8 +14,6 @@
 namespace vorn::MarkOperations {
 
 namespace {
-
-constexpr int kRightButton = 2;
 
 // Every cell of a new record or field, its identifier included.
 const QString kNewCellText = QStringLiteral("0");
@@ -132,7 +132,7 @@ void deleteAtMark(Session& session, ConsoleModel& console, Axis axis, ConsoleAtW
             ? removeRecordRow(session, grid, std::min(ws.MarkRow, grid.rows() - 1))
             : removeFieldColumn(session, grid, std::min(ws.MarkCol, grid.cols() - 1));
     if (removed) {
-        moveNear(grid, 1, 1);
+        enterNear(ws, grid, 1, 1);
         work.focusGridAfterwards();
     }
 }
@@ -162,12 +162,12 @@ void setMark(Session& session, ConsoleModel& console) {
     ws.MarkSet = true;
     ws.MarkFresh = true;
     grid.setCellBackColor(CellColor::Mark);
-    moveNear(grid, 1, 1);
+    enterNear(ws, grid, 1, 1);
     grid.setFocus();
 }
 
 void showMark(Session& session, ConsoleModel& console) {
-    const Workspace& ws = session.ws;
+    Workspace& ws = session.ws;
     FlexGrid& grid = console.CCost;
     if (ws.MarkRow == 0) {
         tell(session, QStringLiteral("Mark is not active"), QStringLiteral("NO Mark"));
@@ -176,7 +176,7 @@ void showMark(Session& session, ConsoleModel& console) {
     if (!hasCell(grid, ws.MarkRow, ws.MarkCol)) {
         return;
     }
-    grid.setCurrentCell(ws.MarkRow, ws.MarkCol);
+    enterCell(ws, grid, ws.MarkRow, ws.MarkCol);
     grid.setFocus();
     grid.setCellBackColor(CellColor::Mark);
 }
@@ -191,27 +191,28 @@ void removeMark(Session& session, ConsoleModel& console) {
     ws.PaintRow = ws.PaintCol = 0;
     grid.setFixedRows(0);
     grid.setFixedCols(0);
-    grid.setCurrentCell(0, 0);
+    enterCell(ws, grid, 0, 0);
     grid.setFocus();
 }
 
 void addRecordAfter(Session& session, ConsoleModel& console) {
-    addAtMark(session, console, Axis::Record, 1, {}, [](FlexGrid& grid, ConsoleAtWork& work) {
-        moveNear(grid, 1, 1);
-        work.focusGridAfterwards();
-    });
+    addAtMark(session, console, Axis::Record, 1, {},
+              [&ws = session.ws](FlexGrid& grid, ConsoleAtWork& work) {
+                  enterNear(ws, grid, 1, 1);
+                  work.focusGridAfterwards();
+              });
 }
 
 void addRecordBefore(Session& session, ConsoleModel& console) {
     addAtMark(session, console, Axis::Record, 0, {},
-              [](FlexGrid& grid, ConsoleAtWork&) { moveNear(grid, 1, 1); });
+              [&ws = session.ws](FlexGrid& grid, ConsoleAtWork&) { enterNear(ws, grid, 1, 1); });
 }
 
 void addFieldRight(Session& session, ConsoleModel& console) {
-    const Workspace& ws = session.ws;
+    Workspace& ws = session.ws;
     addAtMark(session, console, Axis::Field, 1, {}, [&ws](FlexGrid& grid, ConsoleAtWork&) {
         // The new field is written from the top down; its last cell is where that ended.
-        grid.setCurrentCell(grid.rows() - 1, ws.MarkCol + 1);
+        enterCell(ws, grid, grid.rows() - 1, ws.MarkCol + 1);
     });
 }
 
@@ -219,7 +220,7 @@ void addFieldRight(Session& session, ConsoleModel& console) {
 // mark; without a usable mark that field stays there.
 void addFieldLeft(Session& session, ConsoleModel& console) {
     addAtMark(session, console, Axis::Field, 0, kNewCellText,
-              [](FlexGrid& grid, ConsoleAtWork&) { grid.setCurrentCell(0, 0); });
+              [&ws = session.ws](FlexGrid& grid, ConsoleAtWork&) { enterCell(ws, grid, 0, 0); });
 }
 
 void deleteRecord(Session& session, ConsoleModel& console) {
@@ -231,7 +232,7 @@ void deleteField(Session& session, ConsoleModel& console) {
 }
 
 void gridMouseDown(Session& session, int button) {
-    if (button == kRightButton) {
+    if (button == MouseButton::kRight) {
         session.ws.MarkRequest = true;
     }
 }

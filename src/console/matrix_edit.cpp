@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -20,8 +21,8 @@ bool hasCell(const FlexGrid& grid, int row, int col) {
     return hasRow(grid, row) && hasCol(grid, col);
 }
 
-void moveNear(FlexGrid& grid, int row, int col) {
-    grid.setCurrentCell(std::clamp(row, 0, grid.rows() - 1), std::clamp(col, 0, grid.cols() - 1));
+void enterNear(Workspace& ws, FlexGrid& grid, int row, int col) {
+    enterCell(ws, grid, std::clamp(row, 0, grid.rows() - 1), std::clamp(col, 0, grid.cols() - 1));
 }
 
 void paintIfPresent(FlexGrid& grid, int row, int col, OleColor color) {

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include "workspace/cell_entry.h"
 #include "workspace/grid_types.h"
 
 namespace vorn {
 
 class FlexGrid;
 struct Session;
+struct Workspace;
 
 // Small pieces the mark and clipboard commands share.
 //
@@ -18,9 +20,9 @@ bool hasRow(const FlexGrid& grid, int row);
 bool hasCol(const FlexGrid& grid, int col);
 bool hasCell(const FlexGrid& grid, int row, int col);
 
-// Makes the cell current; in a grid too small to hold it (a matrix without records or fields has
-// no cell (1, 1)) the nearest cell is current instead.
-void moveNear(FlexGrid& grid, int row, int col);
+// Enters the cell (see enterCell); in a grid too small to hold it (a matrix without records or
+// fields has no cell (1, 1)) the nearest cell instead.
+void enterNear(Workspace& ws, FlexGrid& grid, int row, int col);
 // Paints a remembered cell, if it is still in the grid.
 void paintIfPresent(FlexGrid& grid, int row, int col, OleColor color);
 

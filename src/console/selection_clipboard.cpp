@@ -3,6 +3,7 @@
 
 #include "console/clipboard_operations.h"
 #include "console/matrix_edit.h"
+#include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -97,7 +98,7 @@ void gridMouseUp(Session& session, ConsoleModel& console) {
     }
     // The cells are painted by making each current in turn; the last one stays current.
     if (last) {
-        grid.setCurrentCell(last->row, last->col);
+        enterCell(ws, grid, last->row, last->col);
     }
     ws.SelHeld = true;
     ws.SelActive = true;
@@ -132,7 +133,7 @@ void unselect(Session& session, ConsoleModel& console) {
 // Writes the held rectangle's clipboard cells with their top-left corner at the mark, row by
 // row, and stops at the first cell it cannot take or place; what was written stays written.
 void pasteSelection(Session& session, ConsoleModel& console) {
-    const Workspace& ws = session.ws;
+    Workspace& ws = session.ws;
     FlexGrid& grid = console.CCost;
     std::optional<Cell> lastWritten;
     const auto writeAll = [&] {
@@ -155,7 +156,7 @@ void pasteSelection(Session& session, ConsoleModel& console) {
         complete = writeAll();
     }
     if (lastWritten) {
-        grid.setCurrentCell(lastWritten->row, lastWritten->col);
+        enterCell(ws, grid, lastWritten->row, lastWritten->col);
     }
     if (!complete) {
         session.services.msgBox(

@@ -1,5 +1,6 @@
 #include "help/portal_actions.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include "workspace/console_model.h"
@@ -67,7 +68,17 @@ void goToTabrix(Session& session, const QString& programPath) {
     if (programPath.trimmed().isEmpty()) {
         return;
     }
-    session.services.shellExecute(session.drive.resolve(programPath));
+    // Handed to the desktop, any other file in the drive would be opened by whatever program
+    // claims it (the password file in an editor, a folder in the file manager): only programs.
+    const QFileInfo program(session.drive.resolve(programPath.trimmed()));
+    if (!program.isFile() || !program.isExecutable()) {
+        session.services.msgBox(
+            QStringLiteral("%1 is not a program. Type the path of a program, such as %2.")
+                .arg(programPath.trimmed(), tabrixProgramPath()),
+            Buttons::Ok, Icon::Exclamation, QStringLiteral("Internet_Portal"));
+        return;
+    }
+    session.services.shellExecute(program.absoluteFilePath());
 }
 
 void exitToSpreadsheet(Session& session) {

@@ -31,7 +31,8 @@ QString mailUrl(const QString& address);
 void mail(Session& session, const QString& address);
 
 // "Go to Tabrix": starts the program at the typed path, taken in the drive (the installed
-// launcher by default); the running copy stays open. An empty path does nothing.
+// launcher by default); the running copy stays open. A path that is not a program (a data file,
+// a folder, nothing at all) is refused with a message; an empty path does nothing.
 void goToTabrix(Session& session, const QString& programPath);
 
 // "Exit to Spreadsheet": the console comes to the front with its grid focused.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "intake/delimited_text.h"
+#include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -44,7 +45,7 @@ void keepInitialMatrix(Workspace& ws, const TextMatrix& table) {
     ws.InitRows = table.rows();
     ws.InitFields = table.cols() - 1;
     // One spare row and column, as every loader sizes the initial matrix.
-    ws.InitMatrix.resize(ws.InitRows + 1, ws.InitFields + 2);
+    ws.InitMatrix.resize(table.rows() + 1, table.cols() + 1);
     for (int r = 0; r < table.rows(); ++r) {
         for (int c = 0; c < table.cols(); ++c) {
             ws.InitMatrix.at(r, c) = table.at(r, c);
@@ -70,9 +71,9 @@ void showImported(Session& session, const TextMatrix& table, DelimitedSource sou
     Workspace& ws = session.ws;
     keepInitialMatrix(ws, table);
     session.windows.showConsole();
-    Workspace::resizeClip(ws.FieldClip, ws.InitRows);
-    Workspace::resizeClip(ws.RecordClip, ws.InitFields);
-    grid.setCurrentCell(0, 0);
+    Workspace::resizeClip(ws.FieldClip, table.rows());
+    Workspace::resizeClip(ws.RecordClip, table.cols() - 1);
+    enterCell(session.ws, grid, 0, 0);
     grid.setFixedCols(0);
     grid.setFixedRows(0);
     grid.setFocus();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
 #include "workspace/number_text.h"
 #include "workspace/sequential_files.h"
@@ -290,7 +291,7 @@ void KeyboardWizard::useEditForm() {
     console.enabled = true;
     state_.AddDests.visible = true;
     state_.lstDests.visible = true;
-    console.CCost.setCurrentCell(0, 0);
+    enterCell(session_.ws, console.CCost, 0, 0);
     console.CCost.setFixedRows(0);
     console.CCost.setFixedCols(0);
     session_.windows.showConsole();

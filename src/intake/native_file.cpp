@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "intake/native_format.h"
+#include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
 #include "workspace/sequential_files.h"
 #include "workspace/services.h"
@@ -113,7 +114,7 @@ bool showMatrix(Session& session, NativeMatrix& matrix) {
     windows.setConsoleVisible(true);
     windows.showConsole();
     // A matrix without records or fields has no cell (1, 1); the nearest cell is current then.
-    grid.setCurrentCell(std::min(1, matrix.records), std::min(1, matrix.fields));
+    enterCell(session.ws, grid, std::min(1, matrix.records), std::min(1, matrix.fields));
     grid.setVisible(true);
     grid.setFocus();
     return true;
@@ -163,7 +164,7 @@ bool saveNativeFile(Session& session) {
         return false;
     }
     // The writer ends on the last cell it wrote.
-    grid.setCurrentCell(grid.rows() - 1, grid.cols() - 1);
+    enterCell(session.ws, grid, grid.rows() - 1, grid.cols() - 1);
     windows.setConsoleVisible(true);
     services.setBusy(false);
     windows.unloadSaveWindow();

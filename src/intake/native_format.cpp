@@ -62,7 +62,7 @@ private:
 
 std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QString& path) {
     try {
-        files.openInput(kNativeInputFile, path);
+        files.openInput(kNativeInputFile, path, SequentialFiles::kAnySize);
         const InputScope scope(files);
         const qint64 fileSize = QFileInfo(path).size();
         const std::optional<int> records = parseCount(files.inputItem(kNativeInputFile));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "output/delimiter_choice.h"
+#include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
 #include "workspace/sequential_files.h"
 #include "workspace/services.h"
@@ -63,7 +64,7 @@ bool writeRows(Session& session, const QString& path, const RowWriter& writeRow)
         return false;
     }
     // Where a cell-by-cell writer would have left the grid: on the last cell it read.
-    grid.setCurrentCell(grid.rows() - 1, grid.cols() - 1);
+    enterCell(session.ws, grid, grid.rows() - 1, grid.cols() - 1);
     return true;
 }
 

@@ -75,8 +75,8 @@ void copyForPrinting(const FlexGrid& CCost, const Workspace& ws, FlexGrid& grdPr
     }
     // The stripes follow the matrix as it came in; rows or fields deleted since then are not
     // painted, as they are no longer in the grid.
-    const int lastRow = std::min(ws.InitRows - 1, grdPrint.rows() - 1);
-    const int lastCol = std::min(ws.InitFields - 1, grdPrint.cols() - 1);
+    const int lastRow = std::min(ws.InitRows.value_or(0) - 1, grdPrint.rows() - 1);
+    const int lastCol = std::min(ws.InitFields.value_or(0) - 1, grdPrint.cols() - 1);
     for (int r = 1; r <= lastRow; r += 2) {
         for (int c = 1; c <= lastCol; ++c) {
             grdPrint.setBackColorAt(r, c, CellColor::Stripe);

@@ -1,6 +1,7 @@
 #include "present/record_presentation.h"
 
 #include "present/presented_record.h"
+#include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
 #include "workspace/sequential_files.h"
 #include "workspace/services.h"
@@ -27,7 +28,7 @@ void fill(Session& session, ConsoleModel& model, long long row) {
     storePresentRow(session.ws, row);
     FlexGrid& grid = model.CCost;
     if (gridHasRow(grid, session.ws.PresentRow) && gridHasCol(grid, session.ws.MarkCol)) {
-        grid.setCurrentCell(session.ws.PresentRow, session.ws.MarkCol);
+        enterCell(session.ws, grid, session.ws.PresentRow, session.ws.MarkCol);
     }
     session.windows.showRecordPresentation();
 }
@@ -108,14 +109,14 @@ void changeValue(Session& session, ConsoleModel& model, int field) {
     if (!gridHasRow(grid, row) || field < 1 || !gridHasCol(grid, field)) {
         return;
     }
-    grid.setCurrentCell(row, field);
+    enterCell(session.ws, grid, row, field);
     const std::optional<QString> answer = session.services.inputBox(
         QStringLiteral(" Input new value:"), QStringLiteral("Modify Record"), QString());
     if (!answer || answer->isEmpty()) {
         return;
     }
     grid.setText(*answer);
-    grid.setCurrentCell(0, 0);
+    enterCell(session.ws, grid, 0, 0);
 }
 
 void backToSpreadsheet(Session& session, ConsoleModel& model) {

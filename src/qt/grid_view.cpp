@@ -1,4 +1,5 @@
 #include "qt/grid_view.h"
+#include "workspace/input_codes.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -14,9 +15,6 @@ namespace vorn {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kMiddleButton = 4;
 // Space above and below the text of a row.
 constexpr int kRowPadding = 6;
 
@@ -112,19 +110,6 @@ int typedCharacter(const QKeyEvent& event) {
     return static_cast<int>(codes.front());
 }
 
-int mouseButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return kLeftButton;
-        case Qt::RightButton:
-            return kRightButton;
-        case Qt::MiddleButton:
-            return kMiddleButton;
-        default:
-            return 0;
-    }
-}
-
 // A header whose section borders are drawn in the grid's colour for lines between fixed cells.
 class FixedCellHeader : public QHeaderView {
 public:
@@ -153,6 +138,19 @@ private:
 };
 
 }  // namespace
+
+int mouseButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return MouseButton::kLeft;
+        case Qt::RightButton:
+            return MouseButton::kRight;
+        case Qt::MiddleButton:
+            return MouseButton::kMiddle;
+        default:
+            return MouseButton::kNone;
+    }
+}
 
 GridView::GridView(FlexGrid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
@@ -281,7 +279,7 @@ void GridView::selectCell(GridCell cell) {
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-    const int button = mouseButton(event->button());
+    const int button = mouseButtonCode(event->button());
     if (button == 0) {
         return;
     }
@@ -290,13 +288,13 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     if (cell.isValid()) {
         selectCell(cell);
     }
-    press_ = {button, button == kLeftButton && cell.isValid()};
+    press_ = {button, button == MouseButton::kLeft && cell.isValid()};
     const QPointF at = gridPosition(*event);
     grid_.fireMouseDown(button, shiftState(event->modifiers()), at.x(), at.y());
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
-    if (press_.button == kLeftButton && press_.onCell &&
+    if (press_.button == MouseButton::kLeft && press_.onCell &&
         event->buttons().testFlag(Qt::LeftButton)) {
         extendSelection(event->position().toPoint());
     }
@@ -319,11 +317,12 @@ void GridView::extendSelection(QPoint viewportPos) {
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
-    const int button = mouseButton(event->button());
+    const int button = mouseButtonCode(event->button());
     if (button == 0) {
         return;
     }
-    const bool click = button == kLeftButton && press_.button == kLeftButton && press_.onCell;
+    const bool click =
+        button == MouseButton::kLeft && press_.button == MouseButton::kLeft && press_.onCell;
     if (button == press_.button) {
         press_ = {};
     }
@@ -342,7 +341,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
         mousePressEvent(event);
         return;
     }
-    press_ = {kLeftButton, false};
+    press_ = {MouseButton::kLeft, false};
     grid_.fireDblClick();
 }
 
@@ -353,7 +352,10 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     }
     // The program sees the key before the view moves: its KeyDown handler may already have
     // moved the current cell (Enter does), and navigation then starts from where it left it.
-    if (const auto target = navigationTarget(*event)) {
+    if (event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier) &&
+        tabAction_) {
+        tabAction_();
+    } else if (const auto target = navigationTarget(*event)) {
         selectCell(*target);
     }
     event->accept();

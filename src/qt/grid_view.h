@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QTableView>
 #include <optional>
 
@@ -15,6 +17,9 @@ namespace vorn {
 // The view follows the grid's current cell and selection on the next turn of the event loop, so
 // a program that walks a million cells by making each current pays for one repaint, not for a
 // million selection updates.
+// The grid's number for a mouse button (MouseButton::kLeft, ...), as its events carry it.
+int mouseButtonCode(Qt::MouseButton button);
+
 class GridView : public QTableView {
     Q_OBJECT
 public:
@@ -22,6 +27,10 @@ public:
 
     FlexGrid& grid() const { return grid_; }
     GridModel* gridModel() const { return model_; }
+
+    // Runs `action` for the Tab key instead of the view's own move along the row (after the
+    // grid's KeyDown, as for every key). Shift+Tab keeps the view's move.
+    void setTabAction(std::function<void()> action) { tabAction_ = std::move(action); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -58,6 +67,7 @@ private:
     Press press_;
     bool syncPending_ = false;
     GridCell shownCell_;
+    std::function<void()> tabAction_;
 };
 
 }  // namespace vorn

@@ -7,6 +7,9 @@
 
 namespace vorn {
 
+// Window colours beyond the cell colours of the grid (kWhite, kRed, kGreen, ...).
+inline constexpr OleColor kLightGreen = 0x00C0FFC0;
+
 inline QColor toQColor(OleColor c) {
     return QColor(oleRed(c), oleGreen(c), oleBlue(c));
 }

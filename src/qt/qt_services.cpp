@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "qt/font_color_dialog.h"
+#include "qt/owner_window.h"
 #include "qt/qt_colors.h"
 #include "qt/qt_printer.h"
 #include "workspace/registry_file.h"
@@ -104,7 +105,7 @@ QString displayText(QString text) {
 
 // A message box whose text scrolls: same icon, title and buttons, answer codes as usual.
 int longMessage(const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(ownerWindow());
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
     auto* row = new QHBoxLayout;
@@ -169,7 +170,7 @@ int QtServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QS
         return longMessage(shown, buttons, icon, titleOrDefault(title));
     }
     QMessageBox box(messageIcon(icon), titleOrDefault(title), shown, standardButtons(buttons),
-                    QApplication::activeWindow());
+                    ownerWindow());
     // Texts such as "<EOF>" must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -181,7 +182,7 @@ int QtServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QS
 
 std::optional<QString> QtServices::inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(ownerWindow());
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
@@ -201,7 +202,7 @@ std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& reque
 }
 
 std::optional<QString> QtServices::chooseFile(const FileDialogRequest& request, int acceptMode) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title,
+    QFileDialog dialog(ownerWindow(), request.title,
                        lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_,
                        dialogFilter(request.filter));
     dialog.setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
@@ -216,11 +217,11 @@ std::optional<QString> QtServices::chooseFile(const FileDialogRequest& request, 
 }
 
 std::optional<FontChoice> QtServices::fontDialog(const FontChoice& current) {
-    return chooseFontAndColor(current, QApplication::activeWindow());
+    return chooseFontAndColor(current, ownerWindow());
 }
 
 std::optional<OleColor> QtServices::colorDialog(OleColor current) {
-    const QColor chosen = QColorDialog::getColor(toQColor(current), QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(toQColor(current), ownerWindow());
     if (!chosen.isValid()) {
         return std::nullopt;
     }
@@ -254,7 +255,7 @@ Printer& QtServices::printer() {
 bool QtServices::printerSetupDialog(const QString& title) {
     // Without a printer the dialog offers the file the printout will be written to.
     desktopPrinter().nameOutputFile();
-    QPrintDialog dialog(&printerDevice(), QApplication::activeWindow());
+    QPrintDialog dialog(&printerDevice(), ownerWindow());
     dialog.setWindowTitle(titleOrDefault(title));
     return dialog.exec() == QDialog::Accepted;
 }

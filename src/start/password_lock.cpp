@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "workspace/drive.h"
@@ -18,6 +19,27 @@ void ensureSodium() {
     if (!ready) {
         throw std::runtime_error("libsodium could not be initialised");
     }
+}
+
+// A damaged or planted password file may ask for any cost; checking a password against it would
+// freeze the login for minutes or take gigabytes. Far above what this program writes (2 passes,
+// 64 MiB, one lane), these bounds refuse only such files.
+constexpr unsigned long long kMaxPasses = 16;
+constexpr unsigned long long kMaxMemoryKiB = 512ULL * 1024;
+constexpr unsigned long long kMaxLanes = 4;
+
+bool costIsSane(const QString& storedHash) {
+    static const QRegularExpression costs(
+        QStringLiteral(R"(^\$argon2id\$v=19\$m=(\d{1,10}),t=(\d{1,10}),p=(\d{1,10})\$)"));
+    const QRegularExpressionMatch match = costs.match(storedHash);
+    if (!match.hasMatch()) {
+        return false;
+    }
+    const unsigned long long memory = match.captured(1).toULongLong();
+    const unsigned long long passes = match.captured(2).toULongLong();
+    const unsigned long long lanes = match.captured(3).toULongLong();
+    return memory <= kMaxMemoryKiB && passes >= 1 && passes <= kMaxPasses && lanes >= 1 &&
+           lanes <= kMaxLanes;
 }
 
 }  // namespace
@@ -53,6 +75,9 @@ bool PasswordLock::matches(const QString& storedItem, const QString& typed) {
     ensureSodium();
     if (!isHash(storedItem)) {
         return storedItem == typed;
+    }
+    if (!costIsSane(storedItem)) {
+        return false;
     }
     const QByteArray stored = storedItem.toLatin1();
     const QByteArray utf8 = typed.toUtf8();

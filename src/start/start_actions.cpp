@@ -49,6 +49,16 @@ void exitProgram(Session& session) {
     session.windows.quit();
 }
 
+void closeBoxExit(Session& session) {
+    if (session.windows.isConsoleLoaded() &&
+        session.services.msgBox(
+            QStringLiteral("End Tabrix? A matrix not saved with SaveFile is lost."), Buttons::YesNo,
+            Icon::Question, QStringLiteral("Exit Tabrix")) != kYes) {
+        return;
+    }
+    exitProgram(session);
+}
+
 void whatIsTabrix(Session& session) {
     showInfo(session, InfoUses::tabrixInfo());
 }

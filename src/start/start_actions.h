@@ -11,6 +11,10 @@ namespace StartActions {
 void createNewDatabase(Session& session);
 void loadExistingDatabase(Session& session);
 void exitProgram(Session& session);
+// The close box of a window whose only way out is EXIT (start screen, input source, console).
+// A matrix the console holds would be lost without a word, so the user is asked first when
+// there is one; otherwise the program ends as EXIT ends it.
+void closeBoxExit(Session& session);
 void whatIsTabrix(Session& session);
 void disclaimer(Session& session);
 void help(Session& session);

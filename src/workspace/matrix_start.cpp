@@ -1,4 +1,5 @@
 #include "workspace/matrix_start.h"
+#include "workspace/cell_entry.h"
 
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -16,7 +17,7 @@ void startEmptyMatrix(Session& session) {
     session.windows.showConsole();
     FlexGrid& grid = console.CCost;
     grid.setFocus();
-    grid.setCurrentCell(0, 0);
+    enterCell(session.ws, grid, 0, 0);
     // Identifiers are ordinary cells here: no heading row or column.
     grid.setFixedCols(0);
     grid.setFixedRows(0);

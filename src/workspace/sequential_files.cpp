@@ -172,7 +172,7 @@ bool SequentialFiles::isOpen(int number) const {
     return number >= kFirstNumber && number <= kLastNumber && channels_[number];
 }
 
-void SequentialFiles::openInput(int number, const QString& path) {
+void SequentialFiles::openInput(int number, const QString& path, qint64 maxBytes) {
     if (number < kFirstNumber || number > kLastNumber || channels_[number]) {
         throw FileError("File already open");
     }
@@ -181,13 +181,20 @@ void SequentialFiles::openInput(int number, const QString& path) {
     if (!info.isFile()) {
         throw FileError("File not found: " + path.toStdString());
     }
+    if (maxBytes != kAnySize && info.size() > maxBytes) {
+        throw FileError("Too large to be a file of this program: " + path.toStdString());
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw FileError("File not found: " + path.toStdString());
     }
     auto ch = std::make_unique<Channel>();
     ch->path = path;
-    ch->data = file.readAll();
+    // Read no more than allowed even when the file grew since it was looked at.
+    ch->data = maxBytes == kAnySize ? file.readAll() : file.read(maxBytes + 1);
+    if (maxBytes != kAnySize && ch->data.size() > maxBytes) {
+        throw FileError("Too large to be a file of this program: " + path.toStdString());
+    }
     if (file.error() != QFileDevice::NoError) {
         throw FileError("Could not read " + path.toStdString());
     }

@@ -31,7 +31,13 @@ public:
     SequentialFiles(const SequentialFiles&) = delete;
     SequentialFiles& operator=(const SequentialFiles&) = delete;
 
-    void openInput(int number, const QString& path);
+    // Small files the programs keep for themselves (the password, settings, texts): anything
+    // larger is damaged, and reading it whole could cost any amount of memory.
+    static constexpr qint64 kSmallFileBytes = 1 << 20;
+    static constexpr qint64 kAnySize = -1;
+
+    // A file larger than `maxBytes` (unless kAnySize) is refused like an unreadable one.
+    void openInput(int number, const QString& path, qint64 maxBytes = kSmallFileBytes);
     void openOutput(int number, const QString& path);
     bool isOpen(int number) const;
 

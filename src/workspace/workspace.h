@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "workspace/grid_types.h"
@@ -16,9 +17,10 @@ class Services;
 // contents outlive the console that made them. Numbers that were never assigned read as 0 and
 // texts as empty, which is what the windows expect of an unset variable.
 struct Workspace {
-    // Initial matrix: the copy taken when the matrix came in, for Restore Matrix Data.
-    int InitRows = 0;
-    int InitFields = 0;
+    // Initial matrix: the copy taken when the matrix came in, for Restore Matrix Data. The two
+    // counts stay empty until a matrix comes in: a matrix of no fields is not one never loaded.
+    std::optional<int> InitRows;
+    std::optional<int> InitFields;
     TextMatrix InitMatrix;
     bool NoInitialMatrix = false;
     std::vector<QString> RecordIds;  // index 1 .. records

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 #include "qt/desktop_style.h"
 #include "support/grid_text.h"
 #include "support/session_fixture.h"

@@ -1,4 +1,4 @@
-#include "console/bookmark_window.h"
+#include "console/ui/bookmark_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 #include "qt/desktop_style.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"

@@ -7,12 +7,10 @@
 #include <ostream>
 
 #include "console/console_navigation.h"
+#include "support/printers.h"
 #include "workspace/flex_grid.h"
+#include "workspace/input_codes.h"
 #include "workspace/workspace.h"
-
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace vorn {
 namespace {
@@ -43,7 +41,7 @@ void type(FlexGrid& grid, const QString& text) {
 // A key the view also reports as a character only when it is Enter or Backspace.
 void press(FlexGrid& grid, int keyCode, int shift = 0) {
     grid.fireKeyDown(keyCode, shift);
-    if (keyCode == CellEditing::kEnter || keyCode == CellEditing::kBackspace) {
+    if (keyCode == KeyCode::kEnter || keyCode == KeyCode::kBackspace) {
         grid.fireKeyPress(keyCode);
     }
 }
@@ -90,23 +88,23 @@ TEST_F(CellEditingTest, TypingRules) {
          },
          "A", false},
         {"Backspace in a fresh cell removes only the last character", "abc", true,
-         [](FlexGrid& g) { press(g, CellEditing::kBackspace); }, "ab", false},
+         [](FlexGrid& g) { press(g, KeyCode::kBackspace); }, "ab", false},
         {"after Backspace typing appends", "abc", true,
          [](FlexGrid& g) {
-             press(g, CellEditing::kBackspace);
+             press(g, KeyCode::kBackspace);
              type(g, "x");
          },
          "abx", false},
         {"Backspace in an empty cell makes it fresh", "", false,
-         [](FlexGrid& g) { press(g, CellEditing::kBackspace); }, "", true},
+         [](FlexGrid& g) { press(g, KeyCode::kBackspace); }, "", true},
         {"Backspace takes a character beyond the BMP whole", "a\U0001F600", false,
-         [](FlexGrid& g) { press(g, CellEditing::kBackspace); }, "a", false},
+         [](FlexGrid& g) { press(g, KeyCode::kBackspace); }, "a", false},
         {"characters outside Latin-1 are kept as typed", "old", true,
          [](FlexGrid& g) { type(g, "ä€\U0001F600Ж"); }, "ä€\U0001F600Ж", false},
         {"Enter and Backspace arriving as characters add nothing", "old", false,
          [](FlexGrid& g) {
-             g.fireKeyPress(CellEditing::kEnter);
-             g.fireKeyPress(CellEditing::kBackspace);
+             g.fireKeyPress(KeyCode::kEnter);
+             g.fireKeyPress(KeyCode::kBackspace);
          },
          "old", false},
         {"a code that names no character is dropped", "old", false,
@@ -232,7 +230,7 @@ TEST_F(CellEditingTest, EnterMovesDownAndWrapsToTheFirstRecord) {
         grid.setCurrentCell(c.fromRow, 3);
         grid.setTextAt(c.toRow, 3, "below");
         ws.FreshCell = false;
-        press(grid, CellEditing::kEnter);
+        press(grid, KeyCode::kEnter);
         EXPECT_EQ(grid.row(), c.toRow);
         EXPECT_EQ(grid.col(), 3);
         EXPECT_TRUE(ws.FreshCell);
@@ -245,7 +243,7 @@ TEST_F(CellEditingTest, EnterMovesDownAndWrapsToTheFirstRecord) {
 TEST_F(CellEditingTest, EnterInAGridWithoutRecordsStaysPut) {
     grid.resize(1, 4);
     grid.setCurrentCell(0, 2);
-    EXPECT_NO_THROW(press(grid, CellEditing::kEnter));
+    EXPECT_NO_THROW(press(grid, KeyCode::kEnter));
     EXPECT_EQ(grid.row(), 0);
     EXPECT_EQ(grid.col(), 2);
     EXPECT_TRUE(ws.FreshCell);
@@ -283,7 +281,7 @@ TEST_F(CellEditingTest, EveryKeyGivesTheGridTheFocus) {
     QSignalSpy focus(&grid, &FlexGrid::focusRequested);
     grid.fireKeyDown(37, 0);
     grid.fireKeyPress('a');
-    press(grid, CellEditing::kEnter);
+    press(grid, KeyCode::kEnter);
     EXPECT_GE(focus.count(), 3);
 }
 

@@ -1,4 +1,4 @@
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +21,15 @@
 #include <QToolButton>
 #include <ostream>
 
-#include "console/console_toolbar.h"
+#include "console/ui/console_toolbar.h"
+#include "doubles/recording_windows.h"
 #include "qt/desktop_style.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
-#include "support/recording_windows.h"
+#include "support/printers.h"
 #include "support/scripted_services.h"
 #include "support/session_fixture.h"
 #include "workspace/workspace.h"
-
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace vorn {
 namespace {

@@ -12,18 +12,15 @@
 #include <ostream>
 
 #include "console/cell_cipher.h"
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 #include "intake/native_format.h"
 #include "qt/desktop_style.h"
 #include "support/grid_text.h"
+#include "support/printers.h"
 #include "support/session_fixture.h"
 #include "workspace/console_model.h"
 #include "workspace/text_codec.h"
 #include "workspace/workspace.h"
-
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace vorn {
 namespace {

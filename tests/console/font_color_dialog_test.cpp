@@ -17,9 +17,13 @@
 namespace vorn {
 namespace {
 
-// Any family the test machine has; the dialog offers only installed families.
+// The dialog offers only installed families. Liberation Sans (installed with the project's
+// packages) has all four styles; the first family a machine happens to list may have no bold or
+// italic at all.
 QString installedFamily() {
-    return QFontDatabase::families().value(0, QStringLiteral("Sans Serif"));
+    const QString family = QStringLiteral("Liberation Sans");
+    EXPECT_TRUE(QFontDatabase::families().contains(family)) << "install fonts-liberation";
+    return family;
 }
 
 class FontColorDialogTest : public ::testing::Test {
@@ -62,6 +66,8 @@ TEST_F(FontColorDialogTest, AnswersTheChosenFontAndColourOrNothingOnCancel) {
             auto* dialog = qobject_cast<FontColorDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             QFont font = dialog->fontPanel->currentFont();
+            // The panel's font names its style ("Regular"), which would win over the italic.
+            font.setStyleName(QString());
             font.setPointSize(20);
             font.setItalic(true);
             dialog->fontPanel->setCurrentFont(font);

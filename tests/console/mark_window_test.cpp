@@ -7,7 +7,7 @@
 #include <QTest>
 #include <functional>
 
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
 #include "support/grid_text.h"

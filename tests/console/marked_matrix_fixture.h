@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "support/grid_text.h"
+#include "support/printers.h"
 #include "support/session_fixture.h"
 #include "workspace/console_model.h"
 #include "workspace/workspace.h"
-
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace vorn::testing {
 

@@ -1,4 +1,4 @@
-#include "console/option_frame.h"
+#include "qt/option_frame.h"
 
 #include <gtest/gtest.h>
 

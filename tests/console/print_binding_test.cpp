@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 #include "support/session_fixture.h"
 #include "workspace/console_model.h"
 

@@ -13,16 +13,13 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 #include "qt/desktop_style.h"
 #include "support/grid_text.h"
+#include "support/printers.h"
 #include "support/session_fixture.h"
 #include "workspace/console_model.h"
 #include "workspace/workspace.h"
-
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace vorn {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 #include "qt/qt_services.h"
 #include "support/grid_text.h"
 #include "support/session_fixture.h"

@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "help/help_window.h"
+#include "help/ui/help_window.h"
 #include "support/session_fixture.h"
 #include "workspace/drive.h"
 

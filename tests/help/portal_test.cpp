@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 
-#include "help/portal_window.h"
+#include "help/ui/portal_window.h"
 #include "support/session_fixture.h"
 #include "workspace/launchers.h"
 
@@ -116,14 +116,31 @@ TEST_F(PortalTest, GoToTabrixStartsTheInstalledLauncher) {
     PortalActions::goToTabrix(session_, PortalActions::tabrixProgramPath());
     EXPECT_EQ(shellTargets(), QStringList{launcher});
 
-    // A path typed in stays inside the drive.
-    services_.clearCalls();
-    PortalActions::goToTabrix(session_, "C:\\..\\..\\bin\\sh");
-    EXPECT_EQ(shellTargets(), QStringList{drive_.root() + "/bin/sh"});
-
     services_.clearCalls();
     PortalActions::goToTabrix(session_, "");
     EXPECT_TRUE(services_.calls().empty());
+}
+
+// Only programs start: the password file, a folder, a data file or a path outside the drive are
+// never handed to the desktop, which would open them with whatever claims them.
+TEST_F(PortalTest, GoToTabrixRefusesWhatIsNotAProgram) {
+    drive_.write("\\VORN\\Test\\data.txt", "1\r\n");
+    const char* notPrograms[] = {"C:\\VORN\\Bolk82\\BOlk82.txt", "C:\\VORN",
+                                 "C:\\VORN\\Test\\data.txt", "C:\\..\\..\\bin\\sh",
+                                 "C:\\VORN\\missing.exe"};
+    drive_.write("\\VORN\\Bolk82\\BOlk82.txt", "\"x\"\r\n");
+    for (const char* path : notPrograms) {
+        SCOPED_TRACE(path);
+        services_.clearCalls();
+        PortalActions::goToTabrix(session_, QString::fromLatin1(path));
+        EXPECT_TRUE(shellTargets().isEmpty());
+        ASSERT_EQ(services_.callsOf("msgBox").size(), 1u);
+        EXPECT_EQ(
+            services_.callsOf("msgBox")[0].text,
+            QString::fromLatin1(path) +
+                " is not a program. Type the path of a program, such as C:\\VORN\\Tabrix.exe.");
+        EXPECT_EQ(services_.callsOf("msgBox")[0].title, "Internet_Portal");
+    }
 }
 
 TEST_F(PortalTest, ExitToSpreadsheetBringsTheConsoleGridForward) {
@@ -196,6 +213,7 @@ TEST_F(PortalWindowTest, ButtonsUseTheTextsAsTypedAndTheWindowKeepsThem) {
     EXPECT_TRUE(window_.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window_.Text2->text(), "e-maill address");
     EXPECT_EQ(window_.Text3->text(), "C:\\VORN\\Tabrix.exe");
+    placeLaunchers(drive_.drive(), QStringLiteral("/bin/echo"));
 
     window_.Text1->setText("www.example.org/page");
     window_.cmdURL->click();
@@ -205,7 +223,7 @@ TEST_F(PortalWindowTest, ButtonsUseTheTextsAsTypedAndTheWindowKeepsThem) {
     window_.Command1->click();
     EXPECT_EQ(shellTargetsOf(services_),
               (QStringList{"http://www.example.org/page", "mailto:bugs@vorn.example",
-                           drive_.drive().resolve("C:\\VORN\\Tabrix.exe")}));
+                           tabrixLauncherPath(drive_.drive())}));
     window_.cmdExit->click();
     EXPECT_EQ(window_.Text2->text(), "bugs@vorn.example");
     EXPECT_FALSE(windows_.log.contains("unloadPortal"));

@@ -7,9 +7,10 @@
 #include <ostream>
 #include <vector>
 
+#include "doubles/recording_windows.h"
 #include "intake/delimited_text.h"
 #include "support/grid_text.h"
-#include "support/recording_windows.h"
+#include "support/printers.h"
 #include "support/scripted_services.h"
 #include "support/session_fixture.h"
 #include "support/temp_drive.h"
@@ -18,10 +19,6 @@
 #include "workspace/workspace.h"
 
 // Readable failure messages for texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace vorn {
 namespace {
 

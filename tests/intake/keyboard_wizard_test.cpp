@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recording_windows.h"
+#include "doubles/recording_windows.h"
 #include "support/scripted_services.h"
 #include "support/session_fixture.h"
 #include "support/temp_drive.h"

@@ -1,4 +1,4 @@
-#include "intake/keyboard_wizard_window.h"
+#include "intake/ui/keyboard_wizard_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/recording_windows.h"
+#include "doubles/recording_windows.h"
 #include "support/scripted_services.h"
 #include "support/session_fixture.h"
 #include "workspace/workspace.h"

@@ -9,9 +9,9 @@
 #include <csignal>
 #include <fstream>
 
+#include "doubles/recording_windows.h"
 #include "intake/native_format.h"
 #include "support/grid_text.h"
-#include "support/recording_windows.h"
 #include "support/scripted_services.h"
 #include "support/session_fixture.h"
 #include "support/temp_drive.h"

@@ -1,4 +1,4 @@
-#include "present/present_window.h"
+#include "present/ui/present_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "console/console_window.h"
+#include "console/ui/console_window.h"
 #include "present/record_presentation.h"
 #include "qt/clickable_label.h"
 #include "qt/desktop_style.h"

@@ -1,4 +1,4 @@
-#include "present/print_window.h"
+#include "present/ui/print_window.h"
 
 #include <gtest/gtest.h>
 

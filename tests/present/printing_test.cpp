@@ -1,4 +1,4 @@
-#include "present/printing.h"
+#include "present/ui/printing.h"
 
 #include <gtest/gtest.h>
 

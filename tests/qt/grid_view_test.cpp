@@ -12,19 +12,15 @@
 #include <utility>
 
 #include "qt/grid_view.h"
-
-// Readable failure messages for texts and lists of texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/printers.h"
 
 namespace vorn {
 
-void PrintTo(const GridCell& cell, std::ostream* os) {
-    *os << "(" << cell.row << ", " << cell.col << ")";
-}
-
 namespace {
+
+GridCell cellAt(int row, int col) {
+    return GridCell{row, col};
+}
 
 // The grid events a program sees, in order; mouse and click events note the current cell at the
 // moment they are raised.
@@ -173,8 +169,8 @@ TEST_F(GridViewTest, LeftDragSetsRowSelColSelAndShowsTheRectangle) {
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, centreOf(c.from.row, c.from.col));
         QTest::mouseMove(view.viewport(), centreOf(c.to.row, c.to.col));
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, centreOf(c.to.row, c.to.col));
-        EXPECT_EQ(GridCell(grid.row(), grid.col()), c.from);
-        EXPECT_EQ(GridCell(grid.rowSel(), grid.colSel()), c.to);
+        EXPECT_EQ(cellAt(grid.row(), grid.col()), c.from);
+        EXPECT_EQ(cellAt(grid.rowSel(), grid.colSel()), c.to);
         EXPECT_FALSE(selChanges.isEmpty());
         QCoreApplication::processEvents();
         EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), c.selectedCells);
@@ -187,7 +183,7 @@ TEST_F(GridViewTest, ClickAfterDragCollapsesTheSelection) {
     QTest::mouseMove(view.viewport(), centreOf(3, 3));
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, centreOf(3, 3));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOf(1, 1));
-    EXPECT_EQ(GridCell(grid.rowSel(), grid.colSel()), GridCell(1, 1));
+    EXPECT_EQ(cellAt(grid.rowSel(), grid.colSel()), cellAt(1, 1));
     QCoreApplication::processEvents();
     EXPECT_TRUE(view.selectionModel()->selectedIndexes().isEmpty());
 }
@@ -196,7 +192,7 @@ TEST_F(GridViewTest, RightDragSelectsNothing) {
     QTest::mousePress(view.viewport(), Qt::RightButton, {}, centreOf(1, 1));
     QTest::mouseMove(view.viewport(), centreOf(3, 3));
     QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, centreOf(3, 3));
-    EXPECT_EQ(GridCell(grid.rowSel(), grid.colSel()), GridCell(1, 1));
+    EXPECT_EQ(cellAt(grid.rowSel(), grid.colSel()), cellAt(1, 1));
 }
 
 TEST_F(GridViewTest, KeysRaiseKeyDownKeyPressAndKeyUp) {
@@ -302,7 +298,7 @@ TEST_F(GridViewTest, NavigationKeysMoveTheCurrentCellAfterKeyDown) {
         QTest::keyClick(&view, c.key, c.modifiers);
         QObject::disconnect(connection);
         EXPECT_EQ(atKeyDown, c.from) << "KeyDown must come before the move";
-        EXPECT_EQ(GridCell(grid.row(), grid.col()), c.to);
+        EXPECT_EQ(cellAt(grid.row(), grid.col()), c.to);
         EXPECT_EQ(shownCurrent(), c.to);
     }
 }
@@ -325,14 +321,14 @@ TEST_F(GridViewTest, NavigationStartsWhereTheProgramLeftTheCell) {
     });
     grid.setCurrentCell(2, 2);
     QTest::keyClick(&view, Qt::Key_Return);
-    EXPECT_EQ(GridCell(grid.row(), grid.col()), GridCell(3, 2));
+    EXPECT_EQ(cellAt(grid.row(), grid.col()), cellAt(3, 2));
     QTest::keyClick(&view, Qt::Key_Down);
-    EXPECT_EQ(GridCell(grid.row(), grid.col()), GridCell(5, 1));
+    EXPECT_EQ(cellAt(grid.row(), grid.col()), cellAt(5, 1));
 }
 
 TEST_F(GridViewTest, ViewFollowsTheGridsCurrentCellAndSelection) {
     grid.setCurrentCell(4, 3);
-    EXPECT_EQ(shownCurrent(), GridCell(4, 3));
+    EXPECT_EQ(shownCurrent(), cellAt(4, 3));
     EXPECT_TRUE(view.selectionModel()->selectedIndexes().isEmpty());
 
     grid.setRowSel(2);
@@ -357,7 +353,7 @@ TEST_F(GridViewTest, TopRowAndLeftColScrollAndUserScrollingIsReported) {
     grid.resize(1000, 60);
     grid.setTopRow(100);
     grid.setLeftCol(20);
-    EXPECT_EQ(model().indexToGrid(view.indexAt(QPoint(1, 1))), GridCell(100, 20));
+    EXPECT_EQ(model().indexToGrid(view.indexAt(QPoint(1, 1))), cellAt(100, 20));
 
     view.verticalScrollBar()->setValue(49);
     view.horizontalScrollBar()->setValue(9);

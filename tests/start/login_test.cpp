@@ -2,11 +2,12 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
-#include "start/login_window.h"
 #include "start/password_lock.h"
+#include "start/ui/login_window.h"
 #include "support/scripted_services.h"
 #include "support/temp_drive.h"
 #include "workspace/sequential_files.h"
@@ -88,6 +89,30 @@ TEST(PasswordLockTest, MissingOrUnreadablePasswordFileIsAWrongPassword) {
     drive.write(kPasswordFile, "");
     EXPECT_FALSE(lock.verify(""));
     EXPECT_FALSE(drive.exists("\\VORN\\Bolk82\\x"));
+}
+
+// A file whose hash asks for absurd work (billions of passes, gigabytes) or that is far larger
+// than a password file must fail the login at once instead of freezing it.
+TEST(PasswordLockTest, DamagedCostsOrAHugeFileAreAWrongPassword) {
+    TempDrive drive;
+    SequentialFiles files;
+    PasswordLock lock(drive.drive(), files, PasswordLock::minimalCost());
+    const QString good = lock.hash("pw");
+    ASSERT_TRUE(PasswordLock::matches(good, "pw"));
+    const QRegularExpression costs(QStringLiteral(R"(m=\d+,t=\d+,p=\d+)"));
+    const char* damaged[] = {"m=8,t=4294967295,p=1", "m=4194304,t=1,p=1", "m=8,t=1,p=255",
+                             "m=8,t=0,p=1", "m=99999999999,t=1,p=1"};
+    for (const char* cost : damaged) {
+        SCOPED_TRACE(cost);
+        QString stored = good;
+        stored.replace(costs, QString::fromLatin1(cost));
+        ASSERT_NE(stored, good);
+        drive.write(kPasswordFile, "\"" + stored.toLatin1() + "\"\r\n");
+        EXPECT_FALSE(lock.verify("pw"));
+    }
+    drive.write(kPasswordFile, "\"pw\"\r\n" + QByteArray(2 << 20, ' '));
+    EXPECT_FALSE(lock.verify("pw"));
+    EXPECT_FALSE(files.isOpen(1));
 }
 
 TEST(PasswordLockTest, ChangeAsksAgainUntilBothAnswersAgree) {

@@ -6,12 +6,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "console/console_window.h"
-#include "intake/input_source_window.h"
-#include "output/save_window.h"
+#include "console/ui/console_window.h"
+#include "intake/ui/input_source_window.h"
+#include "output/ui/save_window.h"
 #include "qt/grid_view.h"
-#include "start/start_screen.h"
-#include "start/tabrix_app.h"
+#include "start/ui/start_screen.h"
+#include "start/ui/tabrix_app.h"
 #include "support/scripted_services.h"
 #include "support/temp_drive.h"
 

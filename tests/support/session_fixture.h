@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/recording_windows.h"
+#include "doubles/recording_windows.h"
 #include "support/scripted_services.h"
 #include "support/temp_drive.h"
 #include "workspace/info_text.h"

@@ -1,0 +1,51 @@
+#include <QPushButton>
+#include <memory>
+
+#include "console/bookmark_operations.h"
+#include "console/ui/bookmark_window.h"
+#include "console/ui/command_bindings.h"
+#include "console/ui/console_window.h"
+#include "qt/commands.h"
+
+namespace vorn {
+
+namespace {
+
+// The bookmark window belongs to the console: made when first needed, gone with the console.
+class BookmarkWindowHolder : public QObject {
+public:
+    BookmarkWindowHolder(Session& session, QObject* console)
+        : QObject(console), session_(session) {}
+
+    BookmarkWindow& window() {
+        if (!window_) {
+            window_ = std::make_unique<BookmarkWindow>(session_);
+        }
+        return *window_;
+    }
+
+private:
+    Session& session_;
+    std::unique_ptr<BookmarkWindow> window_;
+};
+
+}  // namespace
+
+void bindBookmarkCommands(ConsoleWindow& w) {
+    Session& session = w.session();
+    ConsoleModel& console = w.model();
+    auto* holder = new BookmarkWindowHolder(session, &w);
+    const auto onClick = [&w](QPushButton* button, auto action) { onCommand(button, action); };
+    onClick(w.cmdBookMark, [&session, &console, holder] {
+        BookmarkOperations::bookmark(session, console, holder->window());
+    });
+    onClick(w.cmdShowmark, [&session, &console, holder] {
+        BookmarkOperations::showBookmark(session, console, holder->window());
+    });
+    onClick(w.cmnRestoreBookMark,
+            [&session, &console] { BookmarkOperations::restoreBookmark(session, console); });
+    onClick(w.RESTORE,
+            [&session, &console] { BookmarkOperations::restoreMatrixData(session, console); });
+}
+
+}  // namespace vorn

@@ -1,0 +1,221 @@
+#include "start/ui/tabrix_app.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "console/ui/console_window.h"
+#include "intake/ui/input_source_window.h"
+#include "start/password_lock.h"
+#include "start/ui/about_box.h"
+#include "start/ui/login_window.h"
+#include "start/ui/start_screen.h"
+#include "workspace/registry_file.h"
+
+namespace vorn {
+
+namespace {
+
+std::unique_ptr<Services> desktopServices(const Drive& drive) {
+    return std::make_unique<QtServices>(drive.resolve(QString::fromLatin1(RegistryFile::kPath)),
+                                        drive.resolve(QStringLiteral("C:\\VORN\\Print")));
+}
+
+template <typename W>
+void unload(QPointer<W>& window) {
+    if (window) {
+        window->hide();
+        window->deleteLater();
+        window = nullptr;
+    }
+}
+
+// Shows a window and brings it forward; one already on screen is not made again.
+void present(QWidget* window, bool maximized = false) {
+    if (maximized) {
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> services)
+    : drive_(driveRoot),
+      services_(services ? std::move(services) : desktopServices(drive_)),
+      session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {
+    // Only the program's own exits end it; a window closed last, or a message box closed while
+    // no window was active, must not take the matrix with it.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TabrixApp::~TabrixApp() {
+    for (QWidget* w : std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_,
+                                                      about_, saveWindow_, wizard_, help_, portal_,
+                                                      printWindow_, present_}) {
+        delete w;
+    }
+}
+
+bool TabrixApp::start() {
+    lock_ = std::make_unique<PasswordLock>(drive_, files_);
+    login_ = std::make_unique<LoginWindow>(*lock_, *services_);
+    login_->exec();
+    if (!login_->OK) {
+        return false;
+    }
+    workspace_.MarkSet = false;
+    workspace_.KeyTable = loadKeyTable(drive_);
+    showStartScreen();
+    workspace_.TypingBlocked = true;
+    return true;
+}
+
+void TabrixApp::changePassword() {
+    if (const std::optional<QString> password = lock_->change(*services_)) {
+        login_->txtPassword->setText(*password);
+    }
+}
+
+ConsoleModel& TabrixApp::loadConsole() {
+    if (!console_) {
+        console_ = std::make_unique<ConsoleModel>();
+        consoleWindow_ = new ConsoleWindow(session_, *console_);
+        consoleWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    return *console_;
+}
+
+void TabrixApp::showConsole() {
+    loadConsole();
+    consoleWindow_->setEnabled(console_->enabled);
+    present(consoleWindow_);
+}
+
+void TabrixApp::setConsoleVisible(bool visible) {
+    if (consoleWindow_) {
+        consoleWindow_->setVisible(visible);
+    }
+}
+
+void TabrixApp::showKeyboardWizard() {
+    if (!wizard_) {
+        wizard_ = new KeyboardWizardWindow(session_);
+    }
+    present(wizard_, true);
+}
+
+void TabrixApp::unloadKeyboardWizard() {
+    unload(wizard_);
+}
+
+void TabrixApp::resetKeyboardWizard() {
+    if (wizard_) {
+        wizard_->reset();
+    }
+}
+void TabrixApp::showSaveWindow() {
+    if (!saveWindow_) {
+        saveWindow_ = new SaveWindow(session_);
+    }
+    present(saveWindow_);
+}
+
+void TabrixApp::unloadSaveWindow() {
+    unload(saveWindow_);
+}
+
+void TabrixApp::unloadConsole() {
+    // Windows that show the console's matrix go with it.
+    unload(present_);
+    unload(printWindow_);
+    // The grid goes with its window; the window is deleted once its handler has returned.
+    ConsoleModel* model = console_.release();
+    if (consoleWindow_) {
+        connect(consoleWindow_, &QObject::destroyed, [model] { delete model; });
+        unload(consoleWindow_);
+    } else {
+        delete model;
+    }
+}
+
+void TabrixApp::showStartScreen() {
+    unload(startScreen_);
+    startScreen_ = new StartScreen(session_, [this] { changePassword(); });
+    startScreen_->showMaximized();
+}
+
+void TabrixApp::unloadStartScreen() {
+    unload(startScreen_);
+}
+
+void TabrixApp::showInputSource() {
+    if (!inputSource_) {
+        inputSource_ = new InputSourceWindow(session_);
+    }
+    inputSource_->clearOptions();
+    present(inputSource_, true);
+}
+
+void TabrixApp::unloadInputSource() {
+    unload(inputSource_);
+}
+
+void TabrixApp::showAbout() {
+    unload(about_);
+    about_ = new AboutBox(session_);
+    about_->show();
+}
+
+void TabrixApp::showHelp() {
+    if (!help_) {
+        help_ = new HelpWindow(session_);
+    }
+    present(help_);
+}
+
+void TabrixApp::unloadHelp() {
+    unload(help_);
+}
+
+void TabrixApp::showRecordPresentation() {
+    if (!present_) {
+        present_ = new PresentWindow(session_, loadConsole());
+    }
+    present_->showPresentation();
+}
+
+void TabrixApp::unloadRecordPresentation() {
+    unload(present_);
+}
+
+void TabrixApp::showPrintWindow() {
+    if (!printWindow_) {
+        printWindow_ = new PrintWindow(session_, loadConsole());
+    }
+    present(printWindow_);
+}
+
+void TabrixApp::unloadPrintWindow() {
+    unload(printWindow_);
+}
+
+void TabrixApp::showPortal() {
+    if (!portal_) {
+        portal_ = new PortalWindow(session_);
+    }
+    present(portal_);
+}
+
+void TabrixApp::unloadPortal() {
+    unload(portal_);
+}
+
+void TabrixApp::quit() {
+    files_.closeAllOrAbandon();
+    QApplication::exit(0);
+}
+
+}  // namespace vorn

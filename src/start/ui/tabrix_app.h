@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "console/ui/console_window.h"
+#include "help/ui/help_window.h"
+#include "help/ui/portal_window.h"
+#include "intake/ui/input_source_window.h"
+#include "intake/ui/keyboard_wizard_window.h"
+#include "output/ui/save_window.h"
+#include "present/ui/present_window.h"
+#include "present/ui/print_window.h"
+#include "qt/qt_services.h"
+#include "start/ui/about_box.h"
+#include "start/ui/start_screen.h"
+#include "workspace/drive.h"
+#include "workspace/info_text.h"
+#include "workspace/sequential_files.h"
+#include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
+
+namespace vorn {
+
+class LoginWindow;
+class PasswordLock;
+
+// The running tabrix: the program-wide state, the services and the windows, which it loads,
+// shows and unloads as they hand control to each other.
+class TabrixApp : public QObject, public TabrixWindows {
+    Q_OBJECT
+public:
+    explicit TabrixApp(const QString& driveRoot, std::unique_ptr<Services> services = {});
+    ~TabrixApp() override;
+
+    // The start-up sequence: the login, then the shared state and the start screen. Returns
+    // false when the login was given up and the program must end.
+    bool start();
+
+    Session& session() { return session_; }
+    Workspace& workspace() { return workspace_; }
+    LoginWindow* loginWindow() const { return login_.get(); }
+    StartScreen* startScreen() const { return startScreen_; }
+    ConsoleWindow* consoleWindow() const { return consoleWindow_; }
+    InputSourceWindow* inputSourceWindow() const { return inputSource_; }
+    AboutBox* aboutBox() const { return about_; }
+    SaveWindow* saveWindow() const { return saveWindow_; }
+    KeyboardWizardWindow* keyboardWizard() const { return wizard_; }
+    HelpWindow* helpWindow() const { return help_; }
+    PortalWindow* portalWindow() const { return portal_; }
+    PrintWindow* printWindow() const { return printWindow_; }
+    PresentWindow* presentWindow() const { return present_; }
+
+    // The password change, offered by the start screen.
+    void changePassword();
+
+    ConsoleModel& loadConsole() override;
+    bool isConsoleLoaded() const override { return console_ != nullptr; }
+    void showConsole() override;
+    void setConsoleVisible(bool visible) override;
+    void unloadConsole() override;
+    void showStartScreen() override;
+    void unloadStartScreen() override;
+    void showInputSource() override;
+    void unloadInputSource() override;
+    void showKeyboardWizard() override;
+    void unloadKeyboardWizard() override;
+    void resetKeyboardWizard() override;
+    void showSaveWindow() override;
+    void unloadSaveWindow() override;
+    void showAbout() override;
+    void showHelp() override;
+    void unloadHelp() override;
+    void showRecordPresentation() override;
+    void unloadRecordPresentation() override;
+    void showPrintWindow() override;
+    void unloadPrintWindow() override;
+    void showPortal() override;
+    void unloadPortal() override;
+    void quit() override;
+
+private:
+    Drive drive_;
+    std::unique_ptr<Services> services_;
+    Workspace workspace_;
+    SequentialFiles files_;
+    InfoWindows infoWindows_;
+    Session session_;
+    std::unique_ptr<PasswordLock> lock_;
+    std::unique_ptr<LoginWindow> login_;
+    std::unique_ptr<ConsoleModel> console_;
+    QPointer<ConsoleWindow> consoleWindow_;
+    QPointer<StartScreen> startScreen_;
+    QPointer<InputSourceWindow> inputSource_;
+    QPointer<AboutBox> about_;
+    QPointer<SaveWindow> saveWindow_;
+    QPointer<KeyboardWizardWindow> wizard_;
+    QPointer<HelpWindow> help_;
+    QPointer<PortalWindow> portal_;
+    QPointer<PrintWindow> printWindow_;
+    QPointer<PresentWindow> present_;
+};
+
+}  // namespace vorn

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+#include "qt/grid_model.h"
+
+// How test failures print the program's values: texts in quotes, cells as (row, col). Every test
+// that compares such values includes this, so each type prints one way everywhere.
+
+// QString lives in the global namespace, where argument-dependent lookup finds its printer.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace vorn {
+
+inline void PrintTo(const GridCell& cell, std::ostream* os) {
+    *os << "(" << cell.row << ", " << cell.col << ")";
+}
+
+}  // namespace vorn
