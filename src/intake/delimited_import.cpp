@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "intake/console_intake.h"
 #include "intake/delimited_text.h"
 #include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
@@ -41,35 +42,12 @@ std::optional<TextMatrix> readTable(const QString& path) {
     return parseDelimitedText(*bytes);
 }
 
-void keepInitialMatrix(Workspace& ws, const TextMatrix& table) {
-    ws.InitRows = table.rows();
-    ws.InitFields = table.cols() - 1;
-    // One spare row and column, as every loader sizes the initial matrix.
-    ws.InitMatrix.resize(table.rows() + 1, table.cols() + 1);
-    for (int r = 0; r < table.rows(); ++r) {
-        for (int c = 0; c < table.cols(); ++c) {
-            ws.InitMatrix.at(r, c) = table.at(r, c);
-        }
-    }
-}
-
-void fillGrid(FlexGrid& grid, const TextMatrix& table) {
-    FlexGrid::BulkUpdate bulk(grid);
-    grid.resize(table.rows(), table.cols());
-    // Every cell is written, so nothing of a matrix the console held before shows through
-    // where the file has no value.
-    for (int r = 0; r < table.rows(); ++r) {
-        for (int c = 0; c < table.cols(); ++c) {
-            grid.setTextAt(r, c, table.at(r, c));
-        }
-    }
-}
-
 void showImported(Session& session, const TextMatrix& table, DelimitedSource source) {
     FlexGrid& grid = session.windows.loadConsole().CCost;
     fillGrid(grid, table);
     Workspace& ws = session.ws;
-    keepInitialMatrix(ws, table);
+    // The text importer keeps one spare row and column.
+    keepInitialMatrix(ws, table, 1);
     session.windows.showConsole();
     Workspace::resizeClip(ws.FieldClip, table.rows());
     Workspace::resizeClip(ws.RecordClip, table.cols() - 1);

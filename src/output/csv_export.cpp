@@ -96,6 +96,20 @@ bool exportCsv(Session& session) {
                       writeCsvRow);
 }
 
+void writeDelimitedFile(SequentialFiles& files, const FlexGrid& grid, const QString& path,
+                        const QString& delimiter) {
+    try {
+        files.openOutput(kOutputFile, path);
+        for (int r = 0; r < grid.rows(); ++r) {
+            writeDelimitedRow(files, grid, r, delimiter);
+        }
+        files.close(kOutputFile);
+    } catch (const FileError&) {
+        files.abandonAll();
+        throw;
+    }
+}
+
 bool exportUserDelimited(Session& session) {
     const std::optional<QString> delimiter = askDelimiter(session.services);
     if (!delimiter) {

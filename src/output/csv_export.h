@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QString>
+
 namespace vorn {
 
+class FlexGrid;
+class SequentialFiles;
 struct Session;
 
 // " ASCII-Comma Separated(csv)": save dialog, write, back to the console. True on success.
@@ -14,5 +18,10 @@ bool exportCsv(Session& session);
 // delimiter, a double quote, CR or LF is quoted with its quotes doubled; lines end in CR LF.
 // Cancel or an empty answer at the delimiter question gives up without a message (false).
 bool exportUserDelimited(Session& session);
+
+// Writes every row of the grid as "User Specified   Delimiters" does, through file number 2, and
+// commits the file over path. Throws FileError; the file that was at path then stays as it was.
+void writeDelimitedFile(SequentialFiles& files, const FlexGrid& grid, const QString& path,
+                        const QString& delimiter);
 
 }  // namespace vorn

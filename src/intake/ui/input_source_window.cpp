@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "intake/access_import.h"
 #include "intake/delimited_import.h"
 #include "intake/native_file.h"
 #include "qt/app_icon.h"
@@ -65,8 +66,7 @@ InputSourceWindow::InputSourceWindow(Session& session, QWidget* parent)
     makeOneShot(optFileSelect, [this] { loadNativeFile(session_); });
     makeOneShot(optASCIIIN, [this] { importDelimitedText(session_, DelimitedSource::AsciiText); });
     makeOneShot(optdBaseIn, [this] { importDelimitedText(session_, DelimitedSource::ExcelCsv); });
-    // Access tables cannot be read yet; the option stays without effect until they can.
-    makeOneShot(optAccessIn, [] {});
+    makeOneShot(optAccessIn, [this] { importAccessTable(session_); });
     connect(cmdPresto, &QPushButton::clicked, this, [this] {
         startEmptyMatrix(session_);
         session_.windows.unloadInputSource();
@@ -133,7 +133,10 @@ QWidget* InputSourceWindow::buildSources() {
     column1->addWidget(optFileSelect);
     column1->addWidget(optASCIIIN);
 
-    optAccessIn = option(QStringLiteral("MS Access MDB File"), "optAccessIn");
+    // The tool tip names another table than the one read, as it always has.
+    optAccessIn =
+        option(QStringLiteral("MS Access MDB File"), "optAccessIn",
+               QStringLiteral("DatabaseName=C:\\VORN|TEST\\NWIND.MDB,RecordSource=Customers"));
     optdBaseIn = option(QStringLiteral("EXCEL-csv"), "optdBaseIn");
     optLotusIn = option(QStringLiteral("Lotus"), "optLotusIn");
     optParadoxIn = option(QStringLiteral("Paradox"), "optParadoxIn");

@@ -1,0 +1,104 @@
+#include "intake/access_cli.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "intake/access_import.h"
+#include "intake/access_reader.h"
+#include "intake/console_intake.h"
+#include "intake/native_format.h"
+#include "output/csv_export.h"
+#include "workspace/flex_grid.h"
+#include "workspace/sequential_files.h"
+#include "workspace/text_matrix.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kMisused = 2;
+
+const QString kUsage = QStringLiteral(
+    "usage: tabrix-cli tables FILE.mdb\n"
+    "       tabrix-cli convert FILE.mdb[:TABLE] OUT    (OUT ending in .csv: delimited text)\n");
+
+// "FILE:TABLE", or a FILE alone (which may itself hold a colon).
+void splitSource(const QString& source, QString& file, QString& table) {
+    file = source;
+    table = kAccessTableName;
+    const qsizetype colon = source.lastIndexOf(QLatin1Char(':'));
+    if (colon > 0 && !QFileInfo::exists(source)) {
+        file = source.left(colon);
+        table = source.mid(colon + 1);
+    }
+}
+
+int listTables(const QString& path, QTextStream& out, QTextStream& err) {
+    const AccessDatabase database(path);
+    if (database.status() != AccessStatus::Ok) {
+        err << accessProblemText(database.status(), path, {}) << Qt::endl;
+        return kFailed;
+    }
+    for (const QString& name : database.tables()) {
+        out << name << Qt::endl;
+    }
+    return kDone;
+}
+
+int convert(const QString& source, const QString& target, QTextStream& out, QTextStream& err) {
+    QString path;
+    QString tableName;
+    splitSource(source, path, tableName);
+    AccessTable table;
+    const AccessStatus status = readAccessTable(path, tableName, table);
+    if (status != AccessStatus::Ok) {
+        err << accessProblemText(status, path, tableName) << Qt::endl;
+        return kFailed;
+    }
+    const auto records = table.records.size();
+    const auto fields = table.fields.size();
+    FlexGrid grid(1, 1);
+    SequentialFiles files;
+    try {
+        fillGrid(grid, accessConsoleMatrix(table));
+        if (target.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+            writeDelimitedFile(files, grid, target, QStringLiteral(","));
+        } else {
+            writeNativeMatrix(files, grid, target);
+        }
+    } catch (const GridError&) {
+        err << accessProblemText(AccessStatus::TooLarge, path, tableName) << Qt::endl;
+        return kFailed;
+    } catch (const FileError&) {
+        err << QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(target))
+            << Qt::endl;
+        return kFailed;
+    }
+    out << QStringLiteral("%1: %2 records of %3 fields written to %4")
+               .arg(tableName)
+               .arg(records)
+               .arg(fields)
+               .arg(QDir::toNativeSeparators(target))
+        << Qt::endl;
+    return kDone;
+}
+
+}  // namespace
+
+int runTabrixCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const QString command = arguments.value(0);
+    if (command == QLatin1String("tables") && arguments.size() == 2) {
+        return listTables(arguments[1], out, err);
+    }
+    if (command == QLatin1String("convert") && arguments.size() == 3) {
+        return convert(arguments[1], arguments[2], out, err);
+    }
+    err << kUsage;
+    err.flush();
+    return kMisused;
+}
+
+}  // namespace vorn
