@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,10 @@
 
 namespace vorn {
 namespace {
+
+GridCell cellAt(int row, int col) {
+    return GridCell{row, col};
+}
 
 using testing::SessionParts;
 
@@ -353,6 +358,36 @@ TEST_F(ConsoleWindowTest, NavigationButtonsMoveTheCurrentCellAndReturnTheFocus) 
         EXPECT_EQ(grid.col(), cell.col);
         EXPECT_EQ(QApplication::focusWidget(), window_.CCost);
     }
+}
+
+// The grid's Tab key is TAB: along the row, and from the last field back to field 1 of the same
+// row, never into the record identifiers once they are no longer fixed.
+TEST_F(ConsoleWindowTest, TabKeyInTheGridWrapsToTheFirstFieldOfTheRow) {
+    showAt(QSize(1280, 800));
+    FlexGrid& grid = model_.CCost;
+    ASSERT_EQ(grid.fixedCols(), 0);
+    grid.setCurrentCell(3, 8);
+    window_.CCost->setFocus();
+    QTest::keyClick(window_.CCost, Qt::Key_Tab);
+    EXPECT_EQ(cellAt(grid.row(), grid.col()), cellAt(3, 9));
+    QTest::keyClick(window_.CCost, Qt::Key_Tab);
+    EXPECT_EQ(cellAt(grid.row(), grid.col()), cellAt(3, 1));
+    EXPECT_EQ(QApplication::focusWidget(), window_.CCost);
+}
+
+// Assistive technology presses TAB without moving the focus onto it: it acts all the same, once.
+TEST_F(ConsoleWindowTest, TabButtonPressedByAssistiveTechnologyMovesOnce) {
+    FlexGrid& grid = model_.CCost;
+    grid.setCurrentCell(2, 4);
+    QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(window_.CmdTab);
+    ASSERT_NE(tab, nullptr);
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press animates a click, which lands a moment later; then nothing more may come.
+    for (int waited = 0; waited < 2000 && grid.col() == 4; waited += 20) {
+        QTest::qWait(20);
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(cellAt(grid.row(), grid.col()), cellAt(2, 5));
 }
 
 TEST_F(ConsoleWindowTest, OptionsReturnToUnselectedButSetMarkStays) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -375,6 +376,31 @@ TEST_F(FindWindowTest, TheMenuOpensTheFrameAndItsBoxesSearch) {
     EXPECT_FALSE(window_.chkNext->isChecked());
     EXPECT_EQ(mark(), Cell(1, 1));
     EXPECT_EQ(grid_.backColorAt(1, 1), CellColor::FoundNext);
+}
+
+// A screen reader sets the box's text and toggles the check boxes through the accessibility
+// interface: no key is pressed and no click happens, yet Find must search for that text.
+TEST_F(FindWindowTest, FindWorksThroughAssistiveTechnology) {
+    showWindow();
+    window_.mnuFind->trigger();
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(window_.txtString);
+    ASSERT_NE(text, nullptr);
+    text->setText(QAccessible::Value, QStringLiteral("AB"));
+    const auto toggle = [](QWidget* box) {
+        QAccessibleInterface* check = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(check, nullptr);
+        ASSERT_NE(check->actionInterface(), nullptr);
+        check->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+
+    toggle(window_.chkFind);
+    EXPECT_EQ(window_.txtString->text(), QStringLiteral("ab"));
+    EXPECT_FALSE(window_.chkFind->isChecked());
+    EXPECT_EQ(mark(), Cell(0, 1));
+
+    toggle(window_.chkNext);
+    EXPECT_FALSE(window_.chkNext->isChecked());
+    EXPECT_EQ(mark(), Cell(1, 1));
 }
 
 TEST_F(FindWindowTest, MatchCaseIsReadByFind) {
