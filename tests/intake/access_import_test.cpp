@@ -36,37 +36,11 @@ protected:
     QString databasePath() const { return drive_.drive().resolve(kAccessDatabasePath); }
     void installDatabase(const QByteArray& bytes) { drive_.write(kAccessDatabasePath, bytes); }
     FlexGrid& grid() { return windows_.console->CCost; }
-
-    // A console, an initial matrix and a bookmark from an earlier load.
-    void loadEarlierMatrix() {
-        FlexGrid& g = windows_.loadConsole().CCost;
-        g.resize(3, 3);
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                g.setTextAt(r, c, QStringLiteral("old%1%2").arg(r).arg(c));
-            }
-        }
-        g.setCurrentCell(2, 1);
-        ws_.InitRows = 3;
-        ws_.InitFields = 2;
-        ws_.InitMatrix.resize(4, 4);
-        ws_.InitMatrix.at(1, 1) = QStringLiteral("kept");
-        ws_.RecordIds = {"", "r1", "r2"};
-        ws_.FieldIds = {"", "f1", "f2"};
-        Workspace::resizeClip(ws_.FieldClip, 3);
-        Workspace::resizeClip(ws_.RecordClip, 2);
-        ws_.BookmarkTaken = true;
-        ws_.BookRows = 3;
-        ws_.BookCols = 3;
-        ws_.BookMatrix.resize(3, 3);
-        ws_.BookMatrix.at(1, 1) = QStringLiteral("booked");
-        windows_.log.clear();
-    }
 };
 
 TEST_F(AccessImportTest, FillsTheConsoleWithOrders) {
     installDatabase(readBytes(installedNwind()));
-    loadEarlierMatrix();
+    holdEarlierMatrix();
 
     ASSERT_TRUE(importAccessTable(session_));
 
@@ -205,7 +179,7 @@ TEST_F(AccessImportTest, FailuresNameTheFileAndKeepEverything) {
         }
         ScriptedServices services;
         Session session{ws_, services, drive_.drive(), files_, windows_, info_};
-        loadEarlierMatrix();
+        holdEarlierMatrix();
 
         EXPECT_FALSE(importAccessTable(session));
 

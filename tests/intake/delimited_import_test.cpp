@@ -137,25 +137,6 @@ protected:
         return importDelimitedText(session_, source);
     }
     FlexGrid& grid() { return windows_.console->CCost; }
-
-    // A console and an initial matrix from an earlier load, which a failed import must keep.
-    void loadEarlierMatrix() {
-        FlexGrid& g = windows_.loadConsole().CCost;
-        g.resize(3, 3);
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                g.setTextAt(r, c, QStringLiteral("old%1%2").arg(r).arg(c));
-            }
-        }
-        g.setCurrentCell(2, 1);
-        ws_.InitRows = 3;
-        ws_.InitFields = 2;
-        ws_.InitMatrix.resize(4, 4);
-        ws_.InitMatrix.at(1, 1) = QStringLiteral("kept");
-        Workspace::resizeClip(ws_.FieldClip, 3);
-        Workspace::resizeClip(ws_.RecordClip, 2);
-        windows_.log.clear();
-    }
 };
 
 TEST_F(DelimitedImportTest, FillsTheConsoleAndKeepsTheInitialMatrix) {
@@ -233,7 +214,7 @@ TEST_F(DelimitedImportTest, FailureShowsTheMessageAndKeepsEverything) {
         SCOPED_TRACE(c.name);
         ScriptedServices services;
         Session session{ws_, services, drive_.drive(), files_, windows_, info_};
-        loadEarlierMatrix();
+        holdEarlierMatrix();
         services.answerOpenFile(c.answer);
 
         EXPECT_FALSE(importDelimitedText(session, DelimitedSource::AsciiText));
@@ -258,7 +239,7 @@ TEST_F(DelimitedImportTest, FailureShowsTheMessageAndKeepsEverything) {
 }
 
 TEST_F(DelimitedImportTest, NoCellOfAnEarlierMatrixShowsThrough) {
-    loadEarlierMatrix();
+    holdEarlierMatrix();
     ASSERT_TRUE(importBytes("a,\nb,c,d,\n"));
     EXPECT_EQ(rowsOf(grid()), (Rows{{"a", "", ""}, {"b", "c", "d"}}));
 }
