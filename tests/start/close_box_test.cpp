@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <functional>
 
@@ -106,6 +107,16 @@ TEST_F(CloseBoxTest, TheOnlyWindowShownGoesBackTheWayItsReturnButtonDoes) {
              hiddenMatrix();
              app_->showPortal();
              return app_->portalWindow();
+         },
+         console},
+        {"bookmark window (Return)",
+         [this] {
+             hiddenMatrix();
+             app_->showConsole();
+             app_->consoleWindow()->cmdBookMark->click();
+             QApplication::processEvents();
+             const std::vector<QWidget*> shown = shownWindows();
+             return shown.size() == 1 && shown[0]->objectName() == "frmBook" ? shown[0] : nullptr;
          },
          console},
         {"keyboard wizard (Home)",
