@@ -35,17 +35,16 @@ void bindBookmarkCommands(ConsoleWindow& w) {
     Session& session = w.session();
     ConsoleModel& console = w.model();
     auto* holder = new BookmarkWindowHolder(session, &w);
-    const auto onClick = [&w](QPushButton* button, auto action) { onCommand(button, action); };
-    onClick(w.cmdBookMark, [&session, &console, holder] {
+    onCommand(w.cmdBookMark, [&session, &console, holder] {
         BookmarkOperations::bookmark(session, console, holder->window());
     });
-    onClick(w.cmdShowmark, [&session, &console, holder] {
+    onCommand(w.cmdShowmark, [&session, &console, holder] {
         BookmarkOperations::showBookmark(session, console, holder->window());
     });
-    onClick(w.cmnRestoreBookMark,
-            [&session, &console] { BookmarkOperations::restoreBookmark(session, console); });
-    onClick(w.RESTORE,
-            [&session, &console] { BookmarkOperations::restoreMatrixData(session, console); });
+    onCommand(w.cmnRestoreBookMark,
+              [&session, &console] { BookmarkOperations::restoreBookmark(session, console); });
+    onCommand(w.RESTORE,
+              [&session, &console] { BookmarkOperations::restoreMatrixData(session, console); });
 }
 
 }  // namespace vorn
