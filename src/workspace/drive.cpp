@@ -102,11 +102,7 @@ QString Drive::installedTree() {
     if (QFileInfo(beside).isDir()) {
         return QDir::cleanPath(beside);
     }
-#ifdef VORN_SOURCE_DRIVE
-    return QStringLiteral(VORN_SOURCE_DRIVE);
-#else
     return {};
-#endif
 }
 
 }  // namespace vorn

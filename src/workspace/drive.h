@@ -23,8 +23,8 @@ public:
     // Copies every file of the installed tree that the drive does not have yet; nothing the user
     // has is overwritten. Returns false when the drive could not be created.
     static bool seed(const QString& root, const QString& installedTree);
-    // The installed drive tree: $VORN_INSTALL_DRIVE, else share/vorn/drive beside the program,
-    // else the source tree the program was built from.
+    // The installed drive tree: $VORN_INSTALL_DRIVE, else ../share/vorn/drive from the program's
+    // folder (the build tree links the source's data/drive there, so it looks like an install).
     static QString installedTree();
 
 private:

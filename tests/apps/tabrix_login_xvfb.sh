@@ -2,14 +2,19 @@
 # Starts the real tabrix on a virtual display, as a user would: a wrong password is refused with
 # the "Login" message, the factory password opens "Tabrix StartUp", and the password file then
 # holds a hash. Usage: tabrix_login_xvfb.sh TABRIX INSTALLED_DRIVE [SCREENSHOT_DIR]
+# With INSTALLED_DRIVE "-" the program finds its install tree by itself, as an installed one must.
 set -euo pipefail
 tabrix=$1
-installed=$(cd "$2" && pwd)
 shots=${3:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export VORN_DRIVE="$work/drive" VORN_INSTALL_DRIVE="$installed" HOME="$work"
+export VORN_DRIVE="$work/drive" HOME="$work"
+unset VORN_INSTALL_DRIVE
+if [ "$2" != "-" ]; then
+    VORN_INSTALL_DRIVE=$(cd "$2" && pwd)
+    export VORN_INSTALL_DRIVE
+fi
 export TABRIX="$tabrix" SHOTS="$shots"
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -euo pipefail -c '

@@ -1,0 +1,63 @@
+# What `cmake --install` lays out, and the Debian package made from it (`cpack -G DEB`).
+# The programs find the drive's install tree beside them (<prefix>/share/vorn/drive), so the
+# same layout works under /usr, /usr/local or any prefix.
+include(GNUInstallDirs)
+
+install(TARGETS tabrix webrova tabrix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/drive/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorn/drive)
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tabrix.desktop
+              ${PROJECT_SOURCE_DIR}/data/desktop/webrova.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# Icons: the hand-drawn SVG for every size, and PNGs from the drawing the windows use.
+install(FILES ${PROJECT_SOURCE_DIR}/data/icons/tabrix.svg ${PROJECT_SOURCE_DIR}/data/icons/webrova.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+set(VORN_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+add_custom_command(OUTPUT ${VORN_ICON_DIR}/256/tabrix.png
+    COMMAND icons ${VORN_ICON_DIR}
+    DEPENDS icons
+    COMMENT "Drawing the program icons")
+add_custom_target(program_icons ALL DEPENDS ${VORN_ICON_DIR}/256/tabrix.png)
+foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${VORN_ICON_DIR}/${size}/tabrix.png ${VORN_ICON_DIR}/${size}/webrova.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Manual pages, compressed as Debian wants them.
+foreach(page tabrix webrova tabrix-cli)
+    set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+        COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/data/man/${page}.1 > ${compressed}
+        DEPENDS ${PROJECT_SOURCE_DIR}/data/man/${page}.1)
+    list(APPEND VORN_MAN_PAGES ${compressed})
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${VORN_MAN_PAGES})
+
+# The package's own papers: copyright, and a changelog compressed as policy asks (the package
+# is native: its own changelog is changelog.gz).
+set(VORN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vorn)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/data/package/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/package/changelog)
+add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/data/package/copyright DESTINATION ${VORN_DOC_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${VORN_DOC_DIR}
+        RENAME changelog.gz)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorn)
+set(CPACK_PACKAGE_VENDOR "Ostravic Data Systems")
+set(CPACK_PACKAGE_CONTACT "Vorn maintainers <maintainers@vorn.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "matrix editor with statistics, and a web portal with a thought pad")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tabrix creates, edits and analyses one matrix of text data: records\n in rows, fields in columns, loaded from its own files, CSV or Access\n tables, with summary statistics, correlation, t-tests, ANOVA,\n forecasting and more. Webrova is a portal window with search engines,\n favourites, mail, a clock and a thought pad.")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

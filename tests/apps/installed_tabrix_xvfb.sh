@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, as `cmake --install` does for a user, and logs in
+# to the installed tabrix under Xvfb with a fresh drive: the installed program must find its
+# install tree from its own location. Usage: installed_tabrix_xvfb.sh BUILD_DIR LOGIN_SCRIPT
+set -euo pipefail
+build=$1
+login=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+for f in bin/tabrix bin/webrova bin/tabrix-cli share/vorn/drive/VORN/Bolk82/BOlk82.txt \
+         share/applications/tabrix.desktop share/icons/hicolor/scalable/apps/tabrix.svg \
+         share/icons/hicolor/48x48/apps/webrova.png share/man/man1/tabrix-cli.1.gz; do
+    [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+if grep -q "$(cd "$(dirname "$0")/../.." && pwd)" "$prefix/bin/tabrix"; then
+    echo "the installed tabrix names the source tree" >&2
+    exit 1
+fi
+"$login" "$prefix/bin/tabrix" -
