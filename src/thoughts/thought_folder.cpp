@@ -69,9 +69,22 @@ QString ThoughtFolder::fileOf(const QString& name) const {
 }
 
 bool ThoughtFolder::isTaken(const QString& name) const {
-    // Another spelling of the name is the same file where the notes were made.
-    return QFileInfo::exists(fileOf(name)) ||
-           !QDir(path_).entryList({name}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
+    // Where the notes were made, another spelling of the name is the same file. A thought name
+    // has letters only in its extension, so trying each spelling of that is enough, and saving
+    // stays quick in a folder of thousands.
+    const QString stem = name.chopped(3);
+    for (int caseBits = 0; caseBits < 8; ++caseBits) {
+        QString extension = QStringLiteral("txt");
+        for (int i = 0; i < 3; ++i) {
+            if ((caseBits >> i) & 1) {
+                extension[i] = extension[i].toUpper();
+            }
+        }
+        if (QFileInfo::exists(fileOf(stem + extension))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<QString> ThoughtFolder::save(const QString& text, const QDateTime& when) const {

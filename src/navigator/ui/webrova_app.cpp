@@ -1,6 +1,9 @@
 #include "navigator/ui/webrova_app.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 
 #include "navigator/ui/webrova_window.h"
 #include "qt/qt_services.h"
@@ -61,6 +64,8 @@ SearchWindow* WebrovaApp::searchWindow() const {
 
 void WebrovaApp::start() {
     bringForward(main_.get());
+    // What the user types first is most likely a note.
+    main_->txtThoughts->setFocus();
 }
 
 void WebrovaApp::openRecall() {
@@ -72,6 +77,7 @@ void WebrovaApp::openRecall() {
     }
     bringForward(recall_);
     recall_->recall();
+    recall_->lstThoughts->setFocus();
 }
 
 void WebrovaApp::closeRecall() {
@@ -87,6 +93,7 @@ void WebrovaApp::openSearch() {
     }
     search_->fillDates();
     bringForward(search_);
+    search_->txtTarget->setFocus();
 }
 
 void WebrovaApp::closeSearch() {

@@ -233,6 +233,8 @@ QWidget* WebrovaWindow::buildThoughtPad() {
     txtThoughts->setStyleSheet(
         QStringLiteral("QPlainTextEdit { color: red; background: #FFFF80; }"));
     txtThoughts->setMinimumHeight(120);
+    // Tab leaves the pad for its Save button, so the keyboard alone reaches every command.
+    txtThoughts->setTabChangesFocus(true);
     cmdSave = makeButton(QStringLiteral("Save"), "cmdSave", QStringLiteral("Save this thought"));
     cmdClear =
         makeButton(QStringLiteral("Clear"), "cmdClear", QStringLiteral("Clear this thought"));

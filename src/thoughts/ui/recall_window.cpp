@@ -76,6 +76,12 @@ RecallWindow::RecallWindow(WebrovaSession& session, QWidget* parent)
     layout->addWidget(lstThoughts, 2);
 
     wireCommands();
+    // From the list to what acts on its selection, then to the note and its Clear.
+    QWidget* order[] = {lstThoughts, cmdShow,   cdmDelete,   cmdFind,
+                        cmdPrint,    cmdReturn, txtThoughts, cmdClear};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -67,6 +67,12 @@ SearchWindow::SearchWindow(WebrovaSession& session, RecallWindow* recall, QWidge
     layout->addWidget(buildResults(), 1);
 
     wireCommands();
+    // The query first, then its hits and what acts on them, then the date picking.
+    QWidget* order[] = {txtTarget, txtBegin, txtEnd,    chkCase, cmdFind, lstBox, txtThought,
+                        frmClear,  cmdPrint, cmdReturn, lstAll,  Option1, Option2};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -29,6 +29,7 @@ QPlainTextEdit* makeNoteBox(const char* designName, const QString& accessibleNam
     box->setAccessibleName(accessibleName);
     box->setToolTip(toolTip);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setFont(namedFont(QStringLiteral("DejaVu Sans"), 11));
