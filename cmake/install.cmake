@@ -4,7 +4,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS tabrix webrova tabrix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/drive/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorn/drive)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/drive/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorn/drive
+        USE_SOURCE_PERMISSIONS)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tabrix.desktop
               ${PROJECT_SOURCE_DIR}/data/desktop/webrova.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

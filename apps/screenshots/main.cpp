@@ -8,6 +8,13 @@
 #include <cstdio>
 #include <functional>
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "navigator/ui/webrova_app.h"
+#include "navigator/ui/webrova_window.h"
 #include "present/record_presentation.h"
 #include "qt/app_icon.h"
 #include "qt/clickable_label.h"
@@ -15,6 +22,9 @@
 #include "start/password_lock.h"
 #include "start/ui/login_window.h"
 #include "start/ui/tabrix_app.h"
+#include "thoughts/thought_folder.h"
+#include "thoughts/ui/recall_window.h"
+#include "thoughts/ui/search_window.h"
 #include "workspace/drive.h"
 #include "workspace/flex_grid.h"
 #include "workspace/matrix_start.h"
@@ -77,6 +87,46 @@ bool saveModal(const QString& dir, const QString& name, const std::function<void
     return ok;
 }
 
+// webrova's windows with a few thoughts of the kind the pad is for.
+bool webrovaShots(const QString& out, const QString& driveRoot) {
+    const vorn::ThoughtFolder folder{vorn::Drive(driveRoot)};
+    const struct {
+        QDate date;
+        QTime time;
+        const char* text;
+    } notes[] = {
+        {QDate(2009, 4, 1), QTime(9, 5, 7), "Ann's birthday on Friday\r\nBring the cake"},
+        {QDate(2009, 4, 1), QTime(13, 45, 30), "Call the bank about the loan"},
+        {QDate(2008, 5, 10), QTime(18, 30, 0), "Anniversary dinner at 8, table for two"},
+        {QDate(2011, 6, 30), QTime(10, 10, 10), "Birthday list: Jürgen, Chloé, 佐藤さん"},
+        {QDate(2009, 7, 4), QTime(8, 0, 0), "Fireworks at the lake\r\nBirthday of Sam"},
+    };
+    for (const auto& note : notes) {
+        folder.save(QString::fromUtf8(note.text), QDateTime(note.date, note.time));
+    }
+    vorn::WebrovaApp webrova(driveRoot);
+    webrova.start();
+    bool ok = save(webrova.mainWindow(), out, QStringLiteral("webrova"), true);
+    webrova.mainWindow()->cmdFavorites->click();
+    ok = save(webrova.mainWindow(), out, QStringLiteral("webrova-favourites"), true) && ok;
+    webrova.openRecall();
+    vorn::RecallWindow* recall = webrova.recallWindow();
+    recall->lstThoughts->setCurrentRow(0);
+    recall->cmdShow->click();
+    ok = save(recall, out, QStringLiteral("webrova-recall"), true) && ok;
+    webrova.openSearch();
+    vorn::SearchWindow* search = webrova.searchWindow();
+    search->txtTarget->setText(QStringLiteral("birthday"));
+    search->txtBegin->setText(QStringLiteral("04-01-2009"));
+    search->txtEnd->setText(QStringLiteral("07-04-2009"));
+    search->cmdFind->click();
+    search->lstBox->setCurrentRow(0);
+    search->lstBox->itemClicked(search->lstBox->item(0));
+    ok = save(search, out, QStringLiteral("webrova-search"), true) && ok;
+    webrova.exit();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,5 +185,8 @@ int main(int argc, char** argv) {
     tabrix.unloadPortal();
     tabrix.showHelp();
     ok = save(tabrix.helpWindow(), out, QStringLiteral("help"), false) && ok;
+    QTemporaryDir webrovaDrive;
+    vorn::Drive::seed(webrovaDrive.path(), vorn::Drive::installedTree());
+    ok = webrovaShots(out, webrovaDrive.path()) && ok;
     return ok ? 0 : 1;
 }

@@ -15,18 +15,10 @@ QString defaultMailText();
 // The installed spreadsheet program, a path in the drive.
 QString tabrixProgramPath();
 
-// The address the browser is given for a typed web page: http and https addresses, with
-// "http://" put in front of a bare host name ("www.example.org"). Anything else (a file, a
-// program, another scheme) gives nothing, so the page box can never start a program.
-QString webAddress(const QString& typed);
-// "Go to WEB page": opens the page in the desktop's browser; a text that is no web address is
-// refused with a message, and an empty one does nothing.
+// "Go to WEB page": opens the page in the desktop's browser; a text that is no web address (see
+// webAddress()) is refused with a message, and an empty one does nothing.
 void goToWebPage(Session& session, const QString& typed);
 
-// The mailto: URL for a typed address, percent-encoded so that blanks, '?', '&' and the like
-// stay part of the address instead of adding headers; non-ASCII letters are sent as UTF-8.
-// An empty address gives "mailto:", an unaddressed message.
-QString mailUrl(const QString& address);
 // "Mail via Outlook": a new message of the desktop's mail program.
 void mail(Session& session, const QString& address);
 

@@ -29,6 +29,9 @@ void onItemChosen(QListWidget* list, std::function<void(int)> choose) {
                      [list, choose](QListWidgetItem* item) { choose(list->row(item)); });
     onEnterKey(list, [list, choose] {
         if (list->currentRow() >= 0) {
+            // Tabbing into a list makes an item current without selecting it; the one chosen
+            // is the one selected from now on, as a click would have made it.
+            list->currentItem()->setSelected(true);
             choose(list->currentRow());
         }
     });

@@ -1,13 +1,11 @@
 #include "start/start_actions.h"
 
-#include <QFileInfo>
-
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
 #include "workspace/matrix_start.h"
-#include "workspace/registry_file.h"
 #include "workspace/sequential_files.h"
 #include "workspace/services.h"
+#include "workspace/system_information.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
 
@@ -81,29 +79,7 @@ void aboutOk(Session& session) {
 }
 
 void systemInformation(Session& session) {
-    Services& services = session.services;
-    const std::optional<QString> command =
-        services.registryRead(QString::fromLatin1(RegistryFile::kSysInfoKey),
-                              QString::fromLatin1(RegistryFile::kSysInfoValue));
-    if (command && !command->trimmed().isEmpty()) {
-        if (services.startProgram(*command, WindowStyle::NormalFocus)) {
-            return;
-        }
-    } else if (const std::optional<QString> folder = services.registryRead(
-                   QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
-                   QStringLiteral("MSINFO"))) {
-        const QString program =
-            QFileInfo(*folder).isAbsolute() && !folder->contains(QLatin1Char('\\'))
-                ? *folder + QStringLiteral("/MSINFO32.EXE")
-                : session.drive.resolve(*folder + QStringLiteral("\\MSINFO32.EXE"));
-        if (QFileInfo(program).isFile() &&
-            services.startProgram(QStringLiteral("\"%1\"").arg(program),
-                                  WindowStyle::NormalFocus)) {
-            return;
-        }
-    }
-    services.msgBox(QStringLiteral("System Information Is Unavailable At This Time"), Buttons::Ok,
-                    Icon::None, QString());
+    startSystemInformation(session.services, session.drive);
 }
 
 }  // namespace StartActions

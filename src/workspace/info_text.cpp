@@ -82,38 +82,49 @@ InfoUse gettingStarted() {
 }
 }  // namespace InfoUses
 
-bool showInformation(const InfoUse& use, QString& text, const Drive& drive, SequentialFiles& files,
-                     Services& services) {
+InfoReading readInformation(const QString& localPath, SequentialFiles& files) {
     static const QString kEndItem = QStringLiteral("<EOF>");
-    const QString localPath = drive.resolve(use.path);
-    const QString shownPath = QDir::toNativeSeparators(localPath);
-    QString collected = text;
+    InfoReading reading;
     try {
         files.openInput(2, localPath);
     } catch (const FileError&) {
-        services.msgBox(
-            QStringLiteral("The information file %1 could not be opened.").arg(shownPath),
-            Buttons::Ok, Icon::Exclamation, use.title);
-        return false;
+        reading.status = InfoReading::Unopened;
+        return reading;
     }
     try {
         QString item;
         do {
             item = files.inputItem(2);
-            collected += item;
-            collected += QStringLiteral("\r\n");
+            reading.text += item;
+            reading.text += QStringLiteral("\r\n");
         } while (item != kEndItem);
     } catch (const FileError&) {
-        files.close(2);
+        reading = {InfoReading::Incomplete, {}};
+    }
+    files.close(2);
+    return reading;
+}
+
+bool showInformation(const InfoUse& use, QString& text, const Drive& drive, SequentialFiles& files,
+                     Services& services) {
+    const QString localPath = drive.resolve(use.path);
+    const QString shownPath = QDir::toNativeSeparators(localPath);
+    const InfoReading reading = readInformation(localPath, files);
+    if (reading.status == InfoReading::Unopened) {
+        services.msgBox(
+            QStringLiteral("The information file %1 could not be opened.").arg(shownPath),
+            Buttons::Ok, Icon::Exclamation, use.title);
+        return false;
+    }
+    if (reading.status == InfoReading::Incomplete) {
         services.msgBox(QStringLiteral("The information file %1 is incomplete: it does not end "
                                        "with the line <EOF>.")
                             .arg(shownPath),
                         Buttons::Ok, Icon::Exclamation, use.title);
         return false;
     }
-    text = std::move(collected);
+    text += reading.text;
     services.msgBox(text, Buttons::Ok, use.icon, use.title);
-    files.close(2);
     return true;
 }
 

@@ -46,6 +46,15 @@ private:
     QHash<QString, QString> texts_;
 };
 
+// The text of an information file: its items up to the item "<EOF>" (included), each followed
+// by CR LF. A file that cannot be opened, or ends before "<EOF>", gives its failure instead.
+struct InfoReading {
+    enum Status { Read, Unopened, Incomplete };
+    Status status = Read;
+    QString text;
+};
+InfoReading readInformation(const QString& localPath, SequentialFiles& files);
+
 // Reads the file item by item up to the item "<EOF>" (included), appending each item and CR LF
 // to text, then shows the whole text in a message box. A missing file or one without "<EOF>"
 // leaves text as it was and shows a message naming the file instead. Returns whether the text

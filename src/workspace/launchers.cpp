@@ -80,4 +80,20 @@ void placeLaunchers(const Drive& drive, const QString& tabrixProgram) {
     }
 }
 
+void placeMissingLauncher(const Drive& drive, const QString& tabrixProgram) {
+    const QFileInfo program(tabrixProgram);
+    const QFileInfo launcher(tabrixLauncherPath(drive));
+    if (program.isFile() && program.isExecutable() && !launcher.exists() && !launcher.isSymLink()) {
+        placeLaunchers(drive, tabrixProgram);
+    }
+}
+
+QString programInDrive(const Drive& drive, const QString& windowsPath) {
+    if (windowsPath.trimmed().isEmpty()) {
+        return {};
+    }
+    const QFileInfo program(drive.resolve(windowsPath.trimmed()));
+    return program.isFile() && program.isExecutable() ? program.absoluteFilePath() : QString();
+}
+
 }  // namespace vorn

@@ -15,5 +15,13 @@ QString tabrixLauncherPath(const Drive& drive);
 // is rewritten when the program moved. Failing to write is not an error for the caller: the
 // only command that needs the launcher reports nothing either.
 void placeLaunchers(const Drive& drive, const QString& tabrixProgram);
+// The same launcher, written only when the drive has none yet and `tabrixProgram` is a program:
+// for a program that merely finds tabrix installed beside it.
+void placeMissingLauncher(const Drive& drive, const QString& tabrixProgram);
+
+// The local path of the program a Windows path names in the drive, or empty text when what is
+// there is no program (a data file, a folder, nothing at all). Handed to the desktop, any other
+// file would be opened by whatever program claims it.
+QString programInDrive(const Drive& drive, const QString& windowsPath);
 
 }  // namespace vorn

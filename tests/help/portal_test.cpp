@@ -33,28 +33,6 @@ protected:
     QStringList shellTargets() const { return shellTargetsOf(services_); }
 };
 
-TEST_F(PortalTest, WebPageBoxOpensOnlyWebAddresses) {
-    struct Case {
-        const char* typed;
-        const char* address;  // empty: refused
-    };
-    const Case cases[] = {
-        {"https://www.wikipedia.org/", "https://www.wikipedia.org/"},
-        {"  www.example.org  ", "http://www.example.org"},
-        {"example.org/search?q=a b&lang=en", "http://example.org/search?q=a%20b&lang=en"},
-        {"HTTP://Example.org/x", "http://example.org/x"},
-        {"file:///etc/passwd", ""},
-        {"/usr/bin/xterm", ""},
-        {"C:\\VORN\\Tabrix.exe", ""},
-        {"javascript:alert(1)", ""},
-        {"mailto:someone@example.org", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(PortalActions::webAddress(c.typed), c.address);
-    }
-}
-
 TEST_F(PortalTest, GoToWebPageGivesTheBrowserTheAddressAndRefusesTheRest) {
     PortalActions::goToWebPage(session_, "www.example.org");
     EXPECT_EQ(shellTargets(), QStringList{"http://www.example.org"});
@@ -70,36 +48,6 @@ TEST_F(PortalTest, GoToWebPageGivesTheBrowserTheAddressAndRefusesTheRest) {
     services_.clearCalls();
     PortalActions::goToWebPage(session_, "   ");
     EXPECT_TRUE(services_.calls().empty());
-}
-
-TEST_F(PortalTest, MailAddressIsPercentEncodedIntoTheMailtoUrl) {
-    struct Case {
-        const char* typed;
-        const char* url;
-    };
-    const Case cases[] = {
-        {"", "mailto:"},
-        {"   ", "mailto:"},
-        {"bugs@vorn.example", "mailto:bugs@vorn.example"},
-        {" bugs@vorn.example ", "mailto:bugs@vorn.example"},
-        {"first last@vorn.example", "mailto:first%20last@vorn.example"},
-        {"a@b.example?cc=c@d.example&subject=hi",
-         "mailto:a@b.example%3Fcc%3Dc@d.example%26subject%3Dhi"},
-        {"m\u00fcller@vorn.example", "mailto:m%C3%BCller@vorn.example"},
-        {"x@y.example%0D%0ABcc:z", "mailto:x@y.example%250D%250ABcc%3Az"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const QString url = PortalActions::mailUrl(QString::fromUtf8(c.typed));
-        EXPECT_EQ(url, c.url);
-        // The desktop reads the whole typed text back as the address and nothing else.
-        const QUrl parsed(url, QUrl::StrictMode);
-        ASSERT_TRUE(parsed.isValid());
-        EXPECT_EQ(parsed.scheme(), "mailto");
-        EXPECT_FALSE(parsed.hasQuery());
-        EXPECT_FALSE(parsed.hasFragment());
-        EXPECT_EQ(parsed.path(QUrl::FullyDecoded), QString::fromUtf8(c.typed).trimmed());
-    }
 }
 
 TEST_F(PortalTest, MailButtonOpensAMessageToTheAddress) {

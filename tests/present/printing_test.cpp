@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "present/print_sheet.h"
 #include "qt/qt_printer.h"
+#include "support/desktop_printer.h"
 #include "support/grid_text.h"
 #include "support/session_fixture.h"
 #include "workspace/console_model.h"
@@ -430,14 +430,7 @@ TEST(PrintForm, FailureShowsTheMessageAndDropsTheDocument) {
 // ---- The desktop printer -------------------------------------------------------------------
 
 // Scripted services whose printer is a real one.
-class DesktopPrinterServices : public testing::ScriptedServices {
-public:
-    explicit DesktopPrinterServices(Printer& printer) : printer_(printer) {}
-    Printer& printer() override { return printer_; }
-
-private:
-    Printer& printer_;
-};
+using testing::DesktopPrinterServices;
 
 QStringList simplifiedLines(const QString& text) {
     QStringList lines;
@@ -474,12 +467,7 @@ TEST_F(RecordListingTest, WithoutAPrinterTheListingBecomesAPdfInThePrintFolder) 
         QRegularExpression(QStringLiteral("\\d\\d-\\d\\d-\\d{4} \\d\\d-\\d\\d-\\d\\d.*\\.pdf$"))))
         << file.toStdString();
 
-    QProcess reader;
-    reader.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QStringList pages =
-        QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    const QStringList pages = testing::pdfText(file).split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].trimmed().isEmpty()) << "the first sheet stays empty";
     EXPECT_EQ(simplifiedLines(pages[1]),
