@@ -213,6 +213,18 @@ void TabrixApp::unloadPortal() {
     unload(portal_);
 }
 
+// The analysis windows join the program one by one; until a window exists its key opens nothing.
+void TabrixApp::showMerlin(const QStringList&, int, int) {}
+void TabrixApp::unloadMerlin() {}
+void TabrixApp::showCashFlow(const QStringList&) {}
+void TabrixApp::unloadCashFlow() {}
+void TabrixApp::showRandomSets(int, int) {}
+void TabrixApp::unloadRandomSets() {}
+void TabrixApp::showPrimeSets(int, int) {}
+void TabrixApp::unloadPrimeSets() {}
+void TabrixApp::showPassKey() {}
+void TabrixApp::unloadPassKey() {}
+
 void TabrixApp::quit() {
     files_.closeAllOrAbandon();
     QApplication::exit(0);

@@ -78,6 +78,16 @@ public:
     void unloadPrintWindow() override;
     void showPortal() override;
     void unloadPortal() override;
+    void showMerlin(const QStringList& fieldIds, int rows, int cols) override;
+    void unloadMerlin() override;
+    void showCashFlow(const QStringList& fieldIds) override;
+    void unloadCashFlow() override;
+    void showRandomSets(int rows, int cols) override;
+    void unloadRandomSets() override;
+    void showPrimeSets(int rows, int cols) override;
+    void unloadPrimeSets() override;
+    void showPassKey() override;
+    void unloadPassKey() override;
     void quit() override;
 
 private:
