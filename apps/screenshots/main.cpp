@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "navigator/ui/webrova_app.h"
 #include "navigator/ui/webrova_window.h"
@@ -185,6 +186,49 @@ int main(int argc, char** argv) {
     tabrix.unloadPortal();
     tabrix.showHelp();
     ok = save(tabrix.helpWindow(), out, QStringLiteral("help"), false) && ok;
+
+    // The analysis windows with results: a sales series and three investment accounts.
+    vorn::FlexGrid& grid = tabrix.loadConsole().CCost;
+    grid.resize(13, 5);
+    const char* const kColumns[5][13] = {
+        {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+        {"Sales", "112", "118", "132", "129", "121", "135", "148", "148", "136", "119", "104",
+         "118"},
+        {"Plant", "-1000", "600", "700", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+        {"Shop", "-1000", "500", "600", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+        {"Fleet", "-2500", "300", "400", "450", "500", "550", "600", "600", "600", "600", "600",
+         "600"}};
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 13; ++r) {
+            grid.setTextAt(r, c, QString::fromLatin1(kColumns[c][r]));
+        }
+    }
+    tabrix.showMerlin({"Sales", "Plant", "Shop", "Fleet"}, 13, 5);
+    vorn::MerlinWindow* merlin = tabrix.merlinWindow();
+    merlin->lstSmooth->setCurrentRow(0);
+    merlin->lstSmooth->itemClicked(merlin->lstSmooth->item(0));
+    merlin->cmdSmooth->click();
+    ok = save(merlin, out, QStringLiteral("merlin"), true) && ok;
+    tabrix.showCashFlow({"Sales", "Plant", "Shop", "Fleet"});
+    vorn::CashWindow* cash = tabrix.cashWindow();
+    for (int i = 1; i < 4; ++i) {
+        cash->List1->item(i)->setSelected(true);
+    }
+    cash->txtR->setText(QStringLiteral("10"));
+    cash->cmdCompute->click();
+    ok = save(cash, out, QStringLiteral("cash-flow"), true) && ok;
+    tabrix.showRandomSets(13, 5);
+    ok = save(tabrix.randomWindow(), out, QStringLiteral("random-sets"), true) && ok;
+    tabrix.showPrimeSets(13, 5);
+    ok = save(tabrix.primesWindow(), out, QStringLiteral("primes"), true) && ok;
+    tabrix.showPassKey();
+    vorn::PassKeyWindow* passKey = tabrix.passKeyWindow();
+    passKey->options[7]->setChecked(true);  // FansyAnsi
+    passKey->sheet().grdPass.setTag(QStringLiteral("10"));
+    tabrix.workspace().FreshCell = true;  // the stored width, no prompt
+    passKey->cmdCompute->click();
+    passKey->txtName->setText(passKey->txtName->text() + QStringLiteral(" Ana Müller"));
+    ok = save(passKey, out, QStringLiteral("passkey"), true) && ok;
     QTemporaryDir webrovaDrive;
     vorn::Drive::seed(webrovaDrive.path(), vorn::Drive::installedTree());
     ok = webrovaShots(out, webrovaDrive.path()) && ok;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QTextStream>
 
 #include "intake/access_import.h"
@@ -9,6 +10,11 @@
 #include "intake/console_intake.h"
 #include "intake/native_format.h"
 #include "output/csv_export.h"
+#include "tools/cash/cashflow_cli.h"
+#include "tools/merlin/forecast_cli.h"
+#include "tools/passkey/passkey_cli.h"
+#include "tools/primes/primes_cli.h"
+#include "tools/random/random_cli.h"
 #include "workspace/flex_grid.h"
 #include "workspace/sequential_files.h"
 #include "workspace/text_matrix.h"
@@ -23,7 +29,12 @@ constexpr int kMisused = 2;
 
 const QString kUsage = QStringLiteral(
     "usage: tabrix-cli tables FILE.mdb\n"
-    "       tabrix-cli convert FILE.mdb[:TABLE] OUT    (OUT ending in .csv: delimited text)\n");
+    "       tabrix-cli convert FILE.mdb[:TABLE] OUT    (OUT ending in .csv: delimited text)\n"
+    "       tabrix-cli forecast FILE FIELD [--alpha A] [--a A --b B --c C] [--json]\n"
+    "       tabrix-cli cashflow FILE FIELD... --rate PERCENT [--json]\n"
+    "       tabrix-cli random --sets S --numbers N --low L --high H --seed T [--json]\n"
+    "       tabrix-cli primes --sets S --numbers N --start B [--json]\n"
+    "       tabrix-cli passkey --width W --class NAME [--out FILE] [--json]\n");
 
 // "FILE:TABLE", or a FILE alone (which may itself hold a colon).
 void splitSource(const QString& source, QString& file, QString& table) {
@@ -95,6 +106,18 @@ int runTabrixCli(const QStringList& arguments, QTextStream& out, QTextStream& er
     }
     if (command == QLatin1String("convert") && arguments.size() == 3) {
         return convert(arguments[1], arguments[2], out, err);
+    }
+    using ToolCommand = int (*)(const QStringList&, QTextStream&, QTextStream&);
+    static const QHash<QString, ToolCommand> tools{{QStringLiteral("forecast"), runForecastCommand},
+                                                   {QStringLiteral("cashflow"), runCashflowCommand},
+                                                   {QStringLiteral("random"), runRandomCommand},
+                                                   {QStringLiteral("primes"), runPrimesCommand},
+                                                   {QStringLiteral("passkey"), runPasskeyCommand}};
+    if (const ToolCommand tool = tools.value(command)) {
+        const int status = tool(arguments.mid(1), out, err);
+        if (status != kMisused) {
+            return status;
+        }
     }
     err << kUsage;
     err.flush();

@@ -48,6 +48,20 @@ public:
     virtual void unloadPrintWindow() = 0;
     virtual void showPortal() = 0;
     virtual void unloadPortal() = 0;
+    // The analysis windows the toolbar opens, each loaded if it is not, prepared and shown:
+    // Merlin (frmMerlin) gets the field identifiers and the grid's counts, the cash flow
+    // (frmCash) the identifiers appended to its list, the random sets (frmRandom) and the primes
+    // (frmRndPrimes) the counts they propose, PassKey (frmPassKey) nothing.
+    virtual void showMerlin(const QStringList& fieldIds, int rows, int cols) = 0;
+    virtual void unloadMerlin() = 0;
+    virtual void showCashFlow(const QStringList& fieldIds) = 0;
+    virtual void unloadCashFlow() = 0;
+    virtual void showRandomSets(int rows, int cols) = 0;
+    virtual void unloadRandomSets() = 0;
+    virtual void showPrimeSets(int rows, int cols) = 0;
+    virtual void unloadPrimeSets() = 0;
+    virtual void showPassKey() = 0;
+    virtual void unloadPassKey() = 0;
     // Ends the program.
     virtual void quit() = 0;
 };

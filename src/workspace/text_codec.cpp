@@ -12,13 +12,6 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char16_t cp1252(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) {
-        return kCp1252High[byte - 0x80];
-    }
-    return byte;
-}
-
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
@@ -56,6 +49,13 @@ qsizetype utf8SequenceLength(const unsigned char* data, qsizetype size) {
 }
 
 }  // namespace
+
+char16_t cp1252(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return kCp1252High[byte - 0x80];
+    }
+    return byte;
+}
 
 qsizetype characterLength(const char* data, qsizetype size) {
     if (size <= 0) {

@@ -13,6 +13,10 @@ inline QString decodeText(const QByteArray& bytes) {
     return decodeText(bytes.constData(), bytes.size());
 }
 
+// The character a Windows-1252 byte stands for; the five bytes the code page leaves undefined
+// stand for the control characters of the same number.
+char16_t cp1252(unsigned char byte);
+
 // Length in bytes of the character starting at data[0] (1 for a byte that is not valid UTF-8).
 qsizetype characterLength(const char* data, qsizetype size);
 

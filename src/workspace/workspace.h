@@ -7,6 +7,7 @@
 #include "workspace/grid_types.h"
 #include "workspace/key_table.h"
 #include "workspace/text_matrix.h"
+#include "workspace/uniform_sequence.h"
 
 namespace vorn {
 
@@ -73,6 +74,8 @@ struct Workspace {
     int MerlinField = 0;
     int PassKeyOption = 0;
     QString InputTitle;
+    // The uniform values the random sets draw, one sequence for the whole run.
+    UniformSequence RandomSequence;
 
     KeyTableArray KeyTable;
 

@@ -49,6 +49,24 @@ public:
     void unloadPrintWindow() override { log << "unloadPrintWindow"; }
     void showPortal() override { log << "showPortal"; }
     void unloadPortal() override { log << "unloadPortal"; }
+    void showMerlin(const QStringList& fieldIds, int rows, int cols) override {
+        log << QStringLiteral("showMerlin %1 %2 %3").arg(fieldIds.join(u',')).arg(rows).arg(cols);
+    }
+    void unloadMerlin() override { log << "unloadMerlin"; }
+    void showCashFlow(const QStringList& fieldIds) override {
+        log << QStringLiteral("showCashFlow %1").arg(fieldIds.join(u','));
+    }
+    void unloadCashFlow() override { log << "unloadCashFlow"; }
+    void showRandomSets(int rows, int cols) override {
+        log << QStringLiteral("showRandomSets %1 %2").arg(rows).arg(cols);
+    }
+    void unloadRandomSets() override { log << "unloadRandomSets"; }
+    void showPrimeSets(int rows, int cols) override {
+        log << QStringLiteral("showPrimeSets %1 %2").arg(rows).arg(cols);
+    }
+    void unloadPrimeSets() override { log << "unloadPrimeSets"; }
+    void showPassKey() override { log << "showPassKey"; }
+    void unloadPassKey() override { log << "unloadPassKey"; }
     void quit() override {
         log << "quit";
         quitCalled = true;

@@ -7,6 +7,7 @@
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
 #include "qt/commands.h"
+#include "workspace/tabrix_session.h"
 
 namespace vorn {
 
@@ -20,8 +21,20 @@ void chooseFunction(ConsoleWindow& w, int index) {
 
 // The analysis windows the toolbar opens, by key. Each window adds its opener here when it
 // joins the program; until then its button does nothing.
-ToolbarActions::ToolOpeners analysisWindows(ConsoleWindow&) {
-    return {};
+ToolbarActions::ToolOpeners analysisWindows(ConsoleWindow& w) {
+    using Preparation = ToolbarActions::ToolPreparation;
+    TabrixWindows& windows = w.session().windows;
+    return {
+        {QStringLiteral("Save1"),
+         [&windows](const Preparation& p) { windows.showRandomSets(p.rows, p.cols); }},
+        {QStringLiteral("Save2"),
+         [&windows](const Preparation& p) { windows.showPrimeSets(p.rows, p.cols); }},
+        {QStringLiteral("Save3"), [&windows](const Preparation&) { windows.showPassKey(); }},
+        {QStringLiteral("Save4"),
+         [&windows](const Preparation& p) { windows.showMerlin(p.fieldIds, p.rows, p.cols); }},
+        {QStringLiteral("Save8"),
+         [&windows](const Preparation& p) { windows.showCashFlow(p.fieldIds); }},
+    };
 }
 
 }  // namespace

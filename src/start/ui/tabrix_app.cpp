@@ -52,9 +52,9 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
 }
 
 TabrixApp::~TabrixApp() {
-    for (QWidget* w : std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_,
-                                                      about_, saveWindow_, wizard_, help_, portal_,
-                                                      printWindow_, present_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             consoleWindow_, startScreen_, inputSource_, about_, saveWindow_, wizard_, help_,
+             portal_, printWindow_, present_, merlin_, cash_, random_, primes_, passKey_}) {
         delete w;
     }
 }
@@ -211,6 +211,65 @@ void TabrixApp::showPortal() {
 
 void TabrixApp::unloadPortal() {
     unload(portal_);
+}
+
+void TabrixApp::showMerlin(const QStringList& fieldIds, int rows, int cols) {
+    if (!merlin_) {
+        merlin_ = new MerlinWindow(session_);
+    }
+    merlin_->prepare(fieldIds, rows, cols);
+    present(merlin_, true);
+}
+
+void TabrixApp::unloadMerlin() {
+    unload(merlin_);
+}
+
+void TabrixApp::showCashFlow(const QStringList& fieldIds) {
+    if (!cash_) {
+        cash_ = new CashWindow(session_);
+    }
+    cash_->appendFields(fieldIds);
+    present(cash_, true);
+}
+
+void TabrixApp::unloadCashFlow() {
+    unload(cash_);
+}
+
+void TabrixApp::showRandomSets(int rows, int cols) {
+    if (!random_) {
+        random_ = new RandomWindow(session_);
+    }
+    random_->propose(rows, cols);
+    present(random_, true);
+}
+
+void TabrixApp::unloadRandomSets() {
+    unload(random_);
+}
+
+void TabrixApp::showPrimeSets(int rows, int cols) {
+    if (!primes_) {
+        primes_ = new PrimesWindow(session_);
+    }
+    primes_->propose(rows, cols);
+    present(primes_, true);
+}
+
+void TabrixApp::unloadPrimeSets() {
+    unload(primes_);
+}
+
+void TabrixApp::showPassKey() {
+    if (!passKey_) {
+        passKey_ = new PassKeyWindow(session_);
+    }
+    present(passKey_, true);
+}
+
+void TabrixApp::unloadPassKey() {
+    unload(passKey_);
 }
 
 void TabrixApp::quit() {

@@ -15,6 +15,11 @@
 #include "qt/qt_services.h"
 #include "start/ui/about_box.h"
 #include "start/ui/start_screen.h"
+#include "tools/cash/ui/cash_window.h"
+#include "tools/merlin/ui/merlin_window.h"
+#include "tools/passkey/ui/passkey_window.h"
+#include "tools/primes/ui/primes_window.h"
+#include "tools/random/ui/random_window.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
@@ -51,6 +56,11 @@ public:
     PortalWindow* portalWindow() const { return portal_; }
     PrintWindow* printWindow() const { return printWindow_; }
     PresentWindow* presentWindow() const { return present_; }
+    MerlinWindow* merlinWindow() const { return merlin_; }
+    CashWindow* cashWindow() const { return cash_; }
+    RandomWindow* randomWindow() const { return random_; }
+    PrimesWindow* primesWindow() const { return primes_; }
+    PassKeyWindow* passKeyWindow() const { return passKey_; }
 
     // The password change, offered by the start screen.
     void changePassword();
@@ -78,6 +88,16 @@ public:
     void unloadPrintWindow() override;
     void showPortal() override;
     void unloadPortal() override;
+    void showMerlin(const QStringList& fieldIds, int rows, int cols) override;
+    void unloadMerlin() override;
+    void showCashFlow(const QStringList& fieldIds) override;
+    void unloadCashFlow() override;
+    void showRandomSets(int rows, int cols) override;
+    void unloadRandomSets() override;
+    void showPrimeSets(int rows, int cols) override;
+    void unloadPrimeSets() override;
+    void showPassKey() override;
+    void unloadPassKey() override;
     void quit() override;
 
 private:
@@ -100,6 +120,11 @@ private:
     QPointer<PortalWindow> portal_;
     QPointer<PrintWindow> printWindow_;
     QPointer<PresentWindow> present_;
+    QPointer<MerlinWindow> merlin_;
+    QPointer<CashWindow> cash_;
+    QPointer<RandomWindow> random_;
+    QPointer<PrimesWindow> primes_;
+    QPointer<PassKeyWindow> passKey_;
 };
 
 }  // namespace vorn

@@ -1,0 +1,66 @@
+#include "tools/primes/ui/primes_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "qt/app_icon.h"
+#include "qt/close_box.h"
+#include "qt/commands.h"
+#include "qt/design_name.h"
+#include "qt/tool_form.h"
+#include "workspace/info_text.h"
+#include "workspace/tabrix_session.h"
+
+namespace vorn {
+
+PrimesWindow::PrimesWindow(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    withDesignName(this, "frmRndPrimes");
+    setWindowTitle(QStringLiteral(" Prime Numbers"));
+    setWindowIcon(tabrixIcon());
+    ToolForm form(this, QStringLiteral("Sets of Prime Number Sequences"), "lblRndAlpha");
+    lblRndAlpha = form.title;
+    txtMaxSets = form.addBox(QStringLiteral("Current Maximum Sets"), "Label1", "txtMaxSets");
+    txtMaxNumber =
+        form.addBox(QStringLiteral("Maximum entries per Set"), "lblStart", "txtMaxNumber");
+    txtSets = form.addBox(QStringLiteral("Number of Sets to Compute"), "Label3", "txtSets");
+    txtNumber = form.addBox(QStringLiteral("Number of entries in each Set"), "Label4", "txtNumber");
+    txtRangeLo = form.addBox(QStringLiteral("Starting Number"), "lblStartN", "txtRangeLo");
+    txtRangeLo->setText(QStringLiteral("1"));
+    cmdCompute = form.addButton(QStringLiteral("Compute"), "cmdCompute");
+    cmdHome = form.addButton(QStringLiteral("Home"), "cmdHome");
+    cmdBack = form.addButton(QStringLiteral("Return to SpreadSheet"), "cmdBack");
+    cmdWhat = form.addButton(QStringLiteral("What are these sequences?"), "cmdWhat");
+    form.finish();
+
+    onCommand(cmdCompute, [this] { compute(); });
+    onCommand(cmdWhat, [this] {
+        showInformation(InfoUses::primes(), session_.infoWindows.textBox("frmPrimeInfo"),
+                        session_.drive, session_.files, session_.services);
+    });
+    onCommand(cmdBack, [this] {
+        session_.windows.unloadPrimeSets();
+        session_.windows.showConsole();
+    });
+    onCommand(cmdHome, [this] {
+        session_.windows.unloadPrimeSets();
+        session_.windows.resetKeyboardWizard();
+        session_.windows.showInputSource();
+    });
+    onCloseBox(this, cmdBack);
+}
+
+void PrimesWindow::propose(int rows, int cols) {
+    txtMaxSets->setText(QString::number(rows));
+    txtMaxNumber->setText(QString::number(cols));
+}
+
+void PrimesWindow::compute() {
+    PrimeBoxes boxes{txtMaxSets->text(), txtMaxNumber->text(), txtSets->text(), txtNumber->text(),
+                     txtRangeLo->text()};
+    if (!computePrimeSets(session_, boxes, session_.windows.loadConsole().CCost)) {
+        txtNumber->setText(boxes.txtNumber);
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,71 @@
+#include "tools/tool_cli.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include "workspace/number_text.h"
+#include "workspace/sequential_files.h"
+
+namespace vorn {
+
+std::optional<double> ToolArguments::number(const QString& name,
+                                            std::optional<double> fallback) const {
+    const auto found = options.constFind(name);
+    if (found == options.cend()) {
+        return fallback;
+    }
+    return readNumber(*found);
+}
+
+std::optional<ToolArguments> parseToolArguments(const QStringList& arguments,
+                                                const QStringList& known) {
+    ToolArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--json")) {
+            parsed.json = true;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            const QString name = argument.mid(2);
+            if (!known.contains(name) || i + 1 >= arguments.size()) {
+                return std::nullopt;
+            }
+            parsed.options.insert(name, arguments[++i]);
+        } else {
+            parsed.positional << argument;
+        }
+    }
+    return parsed;
+}
+
+std::optional<NativeMatrix> readMatrixFile(const QString& path, QTextStream& err) {
+    SequentialFiles files;
+    std::optional<NativeMatrix> matrix = readNativeMatrix(files, path);
+    if (!matrix) {
+        err << QStringLiteral("%1 is not a Tabrix database that can be read.")
+                   .arg(QDir::toNativeSeparators(path))
+            << Qt::endl;
+    }
+    return matrix;
+}
+
+std::optional<int> findField(const NativeMatrix& matrix, const QString& field, QTextStream& err) {
+    for (int f = 1; f <= matrix.fields; ++f) {
+        if (matrix.fieldIds[static_cast<std::size_t>(f - 1)] == field) {
+            return f;
+        }
+    }
+    bool isNumber = false;
+    const int number = field.toInt(&isNumber);
+    if (isNumber && number >= 1 && number <= matrix.fields) {
+        return number;
+    }
+    err << QStringLiteral("The database has no field %1.").arg(field) << Qt::endl;
+    return std::nullopt;
+}
+
+void writeJson(QTextStream& out, const QJsonObject& object) {
+    out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+}  // namespace vorn
