@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -146,6 +147,8 @@ QWidget* MerlinWindow::buildResults() {
     grid->setContentsMargins(0, 0, 0, 0);
     grdSmoothed = withDesignName(new GridView(sheet_.grdSmoothed), "grdSmoothed");
     grdSmoothed->setAccessibleName(QStringLiteral("SMOOTHED"));
+    // At most 50 records: the columns can follow their headings and texts without cost.
+    grdSmoothed->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdFuture = withDesignName(new GridView(sheet_.grdFuture), "grdFuture");
     grdFuture->setAccessibleName(QStringLiteral("Forecast"));
     grdFuture->setMaximumWidth(300);
