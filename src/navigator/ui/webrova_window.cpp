@@ -134,7 +134,7 @@ QWidget* WebrovaWindow::buildFavourites() {
                    QStringLiteral("Delete the selected item from the favorite list"));
     cmdCloseFavorites = makeButton(QStringLiteral("Close My Favorites"), "cmdCloseFavorites",
                                    QStringLiteral("Save this list for the next Open"));
-    setTextColor(cmdCloseFavorites, kRed);
+    paintButton(cmdCloseFavorites, kRed, kWhite);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdAddFavorite);
