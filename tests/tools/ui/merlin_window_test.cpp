@@ -1,6 +1,7 @@
 // Merlin driven through its window, opened from the console's toolbar.
 #include <QChart>
 #include <QChartView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -53,6 +54,12 @@ TEST_F(MerlinWindowTest, StraightLineIsFollowedExactlyAndContinued) {
     EXPECT_EQ(rowTexts(smoothed, 0),
               (QStringList{"Time Interval", "Observed Value", "Smoothed Value", "Observed-Smoothed",
                            "Percent Difference"}));
+
+    // Both grids' corner heading is shown whole over their fixed column.
+    for (GridView* view : {w->grdSmoothed, w->grdFuture}) {
+        EXPECT_GE(view->verticalHeader()->width(),
+                  view->fontMetrics().horizontalAdvance(QStringLiteral("Time Interval")));
+    }
 
     clickItem(w->lstSmooth, "Sales");
     EXPECT_EQ(rowTexts(smoothed, 3), (QStringList{"3", "14", "", "", ""}));
