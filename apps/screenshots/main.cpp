@@ -2,6 +2,7 @@
 // through the program: screenshots OUTPUT_DIR
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -32,15 +33,14 @@
 
 namespace {
 
-constexpr QSize kScreen(1280, 800);
-
 bool save(QWidget* window, const QString& dir, const QString& name, bool maximized) {
     if (window == nullptr) {
         std::fprintf(stderr, "no window for %s\n", qPrintable(name));
         return false;
     }
     if (maximized) {
-        window->resize(kScreen);
+        // Maximised: the whole screen the display gives (1280 x 800, or larger when asked).
+        window->resize(QGuiApplication::primaryScreen()->availableGeometry().size());
     } else {
         window->adjustSize();
     }
@@ -217,10 +217,28 @@ int main(int argc, char** argv) {
     cash->txtR->setText(QStringLiteral("10"));
     cash->cmdCompute->click();
     ok = save(cash, out, QStringLiteral("cash-flow"), true) && ok;
+    // The random and prime windows filled in, then the console with the table each wrote.
     tabrix.showRandomSets(13, 5);
-    ok = save(tabrix.randomWindow(), out, QStringLiteral("random-sets"), true) && ok;
+    vorn::RandomWindow* random = tabrix.randomWindow();
+    const std::pair<QLineEdit*, const char*> randomRequest[] = {{random->txtSets, "12"},
+                                                                {random->txtNumber, "5"},
+                                                                {random->txtRangeLo, "1"},
+                                                                {random->txtRangeHi, "50"},
+                                                                {random->txtStart, "4711"}};
+    for (const auto& [box, text] : randomRequest) {
+        box->setText(QString::fromLatin1(text));
+    }
+    ok = save(random, out, QStringLiteral("random-sets"), true) && ok;
+    random->cmdCompute->click();
+    ok = save(tabrix.consoleWindow(), out, QStringLiteral("random-sets-console"), false) && ok;
     tabrix.showPrimeSets(13, 5);
-    ok = save(tabrix.primesWindow(), out, QStringLiteral("primes"), true) && ok;
+    vorn::PrimesWindow* primes = tabrix.primesWindow();
+    primes->txtSets->setText(QStringLiteral("12"));
+    primes->txtNumber->setText(QStringLiteral("5"));
+    primes->txtRangeLo->setText(QStringLiteral("1000"));
+    ok = save(primes, out, QStringLiteral("primes"), true) && ok;
+    primes->cmdCompute->click();
+    ok = save(tabrix.consoleWindow(), out, QStringLiteral("primes-console"), false) && ok;
     tabrix.showPassKey();
     vorn::PassKeyWindow* passKey = tabrix.passKeyWindow();
     passKey->options[7]->setChecked(true);  // FansyAnsi

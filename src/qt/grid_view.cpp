@@ -1,6 +1,8 @@
 #include "qt/grid_view.h"
 #include "workspace/input_codes.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -163,6 +165,12 @@ GridView::GridView(FlexGrid& grid, QWidget* parent)
     setSelectionMode(NoSelection);
     setTabKeyNavigation(true);
     setCornerButtonEnabled(false);
+    // The fixed cell where the fixed row and column meet sits under the view's corner button,
+    // which shows nothing of its own: it is made to show the cell's text.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_ != nullptr) {
+        corner_->installEventFilter(this);
+    }
     setWordWrap(false);
     // With per-item scrolling a scroll bar's value is the first visible row or column, which is
     // what TopRow and LeftCol are.
@@ -179,6 +187,12 @@ GridView::GridView(FlexGrid& grid, QWidget* parent)
     setEnabled(grid_.isEnabled());
 
     connect(&grid_, &FlexGrid::appearanceChanged, this, &GridView::applyAppearance);
+    connect(&grid_, &FlexGrid::cellChanged, this, [this](int row, int col) {
+        if (row < model_->headerRows() && col < model_->headerCols()) {
+            fitCorner();
+        }
+    });
+    connect(model_, &GridModel::modelReset, this, &GridView::fitCorner);
     connect(&grid_, &FlexGrid::currentCellChanged, this, &GridView::scheduleSync);
     connect(&grid_, &FlexGrid::selectionChanged, this, &GridView::scheduleSync);
     connect(model_, &GridModel::modelReset, this, &GridView::scheduleSync);
@@ -192,12 +206,47 @@ GridView::GridView(FlexGrid& grid, QWidget* parent)
     scheduleSync();
 }
 
+QString GridView::cornerText() const {
+    if (model_->headerRows() == 0 || model_->headerCols() == 0) {
+        return {};
+    }
+    return grid_.textAt(model_->headerRows() - 1, model_->headerCols() - 1);
+}
+
+// The fixed column is made wide enough for the corner's text.
+void GridView::fitCorner() {
+    const QString text = cornerText();
+    const int width = text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 8;
+    verticalHeader()->setMinimumWidth(width);
+    if (corner_ != nullptr) {
+        corner_->update();
+    }
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != corner_ || event->type() != QEvent::Paint) {
+        return QTableView::eventFilter(watched, event);
+    }
+    // The button's own look first, then the text over it.
+    static_cast<QObject*>(corner_)->event(event);
+    const QString text = cornerText();
+    if (!text.isEmpty()) {
+        QPainter painter(corner_);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(corner_->rect().adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         text);
+    }
+    return true;
+}
+
 // Inset and Raised lines are drawn as flat lines: the contract only distinguishes lines from
 // no lines, and a flat line reads best on today's screens.
 void GridView::applyAppearance() {
     const QFont font = toQFont(grid_.font());
     setFont(font);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + kRowPadding);
+    fitCorner();
     setShowGrid(grid_.gridLines() != GridLineStyle::None);
     horizontalHeader()->setVisible(model_->headerRows() > 0);
     verticalHeader()->setVisible(model_->headerCols() > 0);

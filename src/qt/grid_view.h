@@ -40,6 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The mouse button held since the last press, in the grid's numbering, and whether its
@@ -50,6 +51,8 @@ private:
     };
 
     void applyAppearance();
+    QString cornerText() const;
+    void fitCorner();
     void scheduleSync();
     void syncWithGrid();
     void showSelection(const QModelIndex& current);
@@ -68,6 +71,7 @@ private:
     bool syncPending_ = false;
     GridCell shownCell_;
     std::function<void()> tabAction_;
+    QWidget* corner_ = nullptr;
 };
 
 }  // namespace vorn

@@ -1,5 +1,6 @@
 #include "tools/passkey/ui/passkey_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "present/ui/printing.h"
 #include "qt/app_icon.h"
@@ -60,6 +62,7 @@ PassKeyWindow::PassKeyWindow(Session& session, QWidget* parent)
     sheet_.grdPass.setFont(
         FontSpec{QStringLiteral("DejaVu Sans Mono"), 8, false, false, false, false});
     grdPass->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdPass->installEventFilter(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(txtName, 1);
@@ -76,10 +79,12 @@ PassKeyWindow::PassKeyWindow(Session& session, QWidget* parent)
     onCommand(cmdCompute, [this] {
         generatePassKeys(session_, sheet_);
         showStrength();
+        fitColumns();
     });
     onCommand(cmdRegen, [this] {
         regeneratePassKeys(session_, sheet_);
         showStrength();
+        fitColumns();
     });
     onCommand(cmdAway, [this] { clearPassKeys(sheet_); });
     onCommand(cmdPrint, [this] {
@@ -137,6 +142,28 @@ QWidget* PassKeyWindow::buildCommands() {
     column->addStretch(1);
     panel->setFixedWidth(210);
     return panel;
+}
+
+bool PassKeyWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grdPass && event->type() == QEvent::Resize) {
+        fitColumns();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Passwords that fit share the table's width; wider ones keep their own and the table scrolls
+// sideways, so no password is ever shown cut short.
+void PassKeyWindow::fitColumns() {
+    QHeaderView* header = grdPass->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->resizeSections(QHeaderView::ResizeToContents);
+    int widest = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        widest = std::max(widest, header->sectionSize(c));
+    }
+    if (widest * header->count() <= grdPass->viewport()->width()) {
+        header->setSectionResizeMode(QHeaderView::Stretch);
+    }
 }
 
 void PassKeyWindow::showStrength() {

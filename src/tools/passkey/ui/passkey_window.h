@@ -38,9 +38,13 @@ public:
     GridView* grdPass = nullptr;
     QLabel* lblStrength = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildCommands();
     void showStrength();
+    void fitColumns();
 
     Session& session_;
     PassKeySheet sheet_;
