@@ -7,6 +7,7 @@
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
 #include "qt/commands.h"
+#include "tools/shared/ui/statistics_windows.h"
 #include "workspace/tabrix_session.h"
 
 namespace vorn {
@@ -24,7 +25,7 @@ void chooseFunction(ConsoleWindow& w, int index) {
 ToolbarActions::ToolOpeners analysisWindows(ConsoleWindow& w) {
     using Preparation = ToolbarActions::ToolPreparation;
     TabrixWindows& windows = w.session().windows;
-    return {
+    ToolbarActions::ToolOpeners openers{
         {QStringLiteral("Save1"),
          [&windows](const Preparation& p) { windows.showRandomSets(p.rows, p.cols); }},
         {QStringLiteral("Save2"),
@@ -35,6 +36,8 @@ ToolbarActions::ToolOpeners analysisWindows(ConsoleWindow& w) {
         {QStringLiteral("Save8"),
          [&windows](const Preparation& p) { windows.showCashFlow(p.fieldIds); }},
     };
+    addStatisticsOpeners(openers, w.session(), w.model(), &w);
+    return openers;
 }
 
 }  // namespace
