@@ -198,6 +198,13 @@ QWidget* AnovaWindow::buildTukey() {
     return frame;
 }
 
+// The grid views go before the grids they show, which the window's members hold.
+AnovaWindow::~AnovaWindow() {
+    delete grdTukey;
+    delete grdTukey95;
+    delete grdTukey99;
+}
+
 void AnovaWindow::appendFields(const QStringList& fieldIds) {
     tstSelect->addItems(fieldIds);
 }

@@ -23,6 +23,7 @@ class AnovaWindow : public QWidget {
     Q_OBJECT
 public:
     AnovaWindow(Session& session, ConsoleModel& console, QWidget* parent = nullptr);
+    ~AnovaWindow() override;
 
     void appendFields(const QStringList& fieldIds);
     void compute();

@@ -110,6 +110,12 @@ CorrelationWindow::CorrelationWindow(Session& session, ConsoleModel& console, QW
     onCloseBox(this, cmdReturn);
 }
 
+// The grid views go before the grids they show, which the window's members hold.
+CorrelationWindow::~CorrelationWindow() {
+    delete grdR;
+    delete grdRSIG;
+}
+
 void CorrelationWindow::appendFields(const QStringList& fieldIds) {
     lstVar->addItems(fieldIds);
 }

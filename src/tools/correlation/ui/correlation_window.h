@@ -21,6 +21,7 @@ class CorrelationWindow : public QWidget {
     Q_OBJECT
 public:
     CorrelationWindow(Session& session, ConsoleModel& console, QWidget* parent = nullptr);
+    ~CorrelationWindow() override;
 
     // The toolbar appends the field identifiers (the list is not cleared).
     void appendFields(const QStringList& fieldIds);

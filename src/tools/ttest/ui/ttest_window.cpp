@@ -123,6 +123,11 @@ QLayout* TTestWindow::buildResultLists() {
     return lists;
 }
 
+// The grid views go before the grids they show, which the window's members hold.
+TTestWindow::~TTestWindow() {
+    delete grdMeans;
+}
+
 void TTestWindow::appendFields(const QStringList& fieldIds) {
     tstSelect->addItems(fieldIds);
 }

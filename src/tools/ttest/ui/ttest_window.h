@@ -21,6 +21,7 @@ class TTestWindow : public QWidget {
     Q_OBJECT
 public:
     TTestWindow(Session& session, ConsoleModel& console, QWidget* parent = nullptr);
+    ~TTestWindow() override;
 
     void appendFields(const QStringList& fieldIds);
     void compute();
