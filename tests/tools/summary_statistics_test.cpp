@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <random>
 
 #include "tools/summary/summary_statistics.h"
 #include "workspace/number_text.h"
@@ -119,6 +120,30 @@ TEST(SummaryStatistics, LargeValuesKeepAllTheirDigits) {
     EXPECT_EQ(*r.range, 0.8);
     EXPECT_EQ(*r.min, 1000000000.1);
     EXPECT_NEAR(*r.skewness, 0, 1e-12);
+}
+
+}  // namespace
+}  // namespace vorn::stats
+
+namespace vorn::stats {
+namespace {
+
+// Without the modal list the median and the extremes come from a selection, not a sort.
+TEST(SummaryStatistics, SelectionAndSortAgree) {
+    std::mt19937 random(3);
+    for (int n = 1; n <= 60; ++n) {
+        QStringList cells;
+        for (int i = 0; i < n; ++i) {
+            cells << QString::number(static_cast<int>(random() % 40) - 20) + QStringLiteral(".5");
+        }
+        const SummaryResult sorted = summarize({QStringLiteral("F"), cells}, true).result;
+        const SummaryResult selected = summarize({QStringLiteral("F"), cells}, false).result;
+        EXPECT_EQ(sorted.median, selected.median) << n;
+        EXPECT_EQ(sorted.min, selected.min) << n;
+        EXPECT_EQ(sorted.max, selected.max) << n;
+        EXPECT_EQ(sorted.pearsonSkewness, selected.pearsonSkewness) << n;
+        EXPECT_TRUE(selected.sorted.empty());
+    }
 }
 
 }  // namespace

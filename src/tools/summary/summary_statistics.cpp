@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "tools/numeric/accurate_sum.h"
 #include "tools/numeric/column_values.h"
@@ -78,16 +77,34 @@ SummaryOutcome summarize(const SummaryRequest& request, bool keepSorted) {
     const double sumSquares =
         std::max(0.0, q2.value() - residual.value() * residual.value() / count);
 
-    // Ascending order by offset; ties keep their order. The median and the extremes are taken
-    // from the cell texts themselves, so they show exactly the digits that were typed.
-    std::vector<int> order(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&offsets](int a, int b) {
-        return offsets[static_cast<std::size_t>(a)] < offsets[static_cast<std::size_t>(b)];
-    });
+    // The median and the extremes are taken from the cell texts themselves, so they show exactly
+    // the digits that were typed. Entries pair an offset with its record; a full sort is needed
+    // only for the modal list, the median alone is found by selection.
+    std::vector<std::pair<double, int>> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        order[static_cast<std::size_t>(i)] = {offsets[static_cast<std::size_t>(i)], i};
+    }
+    const auto at = [&order](int k) { return order[static_cast<std::size_t>(k)]; };
+    const auto half = static_cast<std::ptrdiff_t>(n / 2);
+    if (keepSorted) {
+        std::sort(order.begin(), order.end());
+    } else {
+        std::nth_element(order.begin(), order.begin() + half, order.end());
+        if (n % 2 == 0) {
+            // The lower middle is the largest of the lower half.
+            std::iter_swap(order.begin() + half - 1,
+                           std::max_element(order.begin(), order.begin() + half));
+        }
+        if (half > 0) {
+            std::iter_swap(order.begin(), std::min_element(order.begin(), order.begin() + half));
+        }
+        std::iter_swap(order.end() - 1, std::max_element(order.begin() + half, order.end()));
+    }
     const auto numberAt = [&](int sortedIndex) {
-        return *readDecimal(request.cells[order[static_cast<std::size_t>(sortedIndex)]]);
+        return *readDecimal(request.cells[at(sortedIndex).second]);
     };
+    const double medianOffset =
+        n % 2 == 0 ? (at(n / 2 - 1).first + at(n / 2).first) / 2 : at((n - 1) / 2).first;
     if (n % 2 == 0) {
         r.median = exactMidpoint(numberAt(n / 2 - 1), numberAt(n / 2));
     } else {
@@ -96,8 +113,7 @@ SummaryOutcome summarize(const SummaryRequest& request, bool keepSorted) {
     if (keepSorted) {
         r.sorted.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
-            r.sorted[static_cast<std::size_t>(i)] =
-                values[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+            r.sorted[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(at(i).second)];
         }
     }
     const DecimalNumber smallest = numberAt(0);
@@ -117,12 +133,6 @@ SummaryOutcome summarize(const SummaryRequest& request, bool keepSorted) {
     if (s == 0) {
         return outcome;
     }
-    const double medianOffset =
-        n % 2 == 0
-            ? (offsets[static_cast<std::size_t>(order[static_cast<std::size_t>(n / 2 - 1)])] +
-               offsets[static_cast<std::size_t>(order[static_cast<std::size_t>(n / 2)])]) /
-                  2
-            : offsets[static_cast<std::size_t>(order[static_cast<std::size_t>((n - 1) / 2)])];
     r.pearsonSkewness = 3 * (meanOffset - medianOffset) / s;
     const double m3 = q3.value() / count;
     const double m4 = q4.value() / count;
