@@ -56,12 +56,14 @@ AnovaWindow::AnovaWindow(Session& session, ConsoleModel& console, QWidget* paren
         toolLabel(QStringLiteral("Select Variables"), "lbllstMeanS", {}, 0, false, kBlack, kGreen);
     tstSelect = fieldSelectionList("tstSelect", QStringLiteral("Select Variables"));
     tstSelect->setMinimumWidth(190);
+    tstSelect->setMaximumWidth(260);
     lstVariable = toolLabel(QStringLiteral("Variable"), "lstVariable", {}, 0, true);
     lblMean = toolLabel(QStringLiteral("Mean"), "lblMean", {}, 0, true);
     lstVar1 = makeList("lstVar1", QStringLiteral("Variable"));
     lstMean = makeList("lstMean", QStringLiteral("Mean"));
     for (QListWidget* list : {lstVar1, lstMean}) {
-        list->setMinimumWidth(100);
+        list->setMinimumWidth(90);
+        list->setMaximumWidth(126);
     }
     lblSummary = toolLabel(QStringLiteral("Summary Statistics"), "lblSummary", {}, 13.5, true);
     lblSignificant = legendLabel(QStringLiteral("F=White indicates no difference between means"),
