@@ -18,7 +18,6 @@
 #include "tools/summary/ui/modal_list_model.h"
 #include "tools/summary/ui/summary_window.h"
 #include "tools/ttest/two_sample_t.h"
-#include "workspace/console_model.h"
 
 namespace {
 
@@ -100,15 +99,14 @@ QApplication& application() {
 void BM_SummaryWindowChoosesAFieldOfAMillionRecords(benchmark::State& state) {
     application();
     testing::QuietSession quiet;
-    ConsoleModel console;
-    FlexGrid& grid = console.CCost;
+    FlexGrid& grid = quiet.console.CCost;
     const QStringList cells = column(1'000'000, 0, 9);
     grid.resize(static_cast<int>(cells.size()) + 1, 2);
     grid.setTextAt(0, 1, QStringLiteral("Sales"));
     for (int r = 1; r <= cells.size(); ++r) {
         grid.setTextAt(r, 1, cells[r - 1]);
     }
-    SummaryWindow window(quiet.session, console);
+    SummaryWindow window(quiet.session);
     window.prepare({QStringLiteral("Sales")});
     window.resize(1280, 800);
     window.show();

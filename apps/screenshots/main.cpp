@@ -29,10 +29,6 @@
 #include "thoughts/thought_folder.h"
 #include "thoughts/ui/recall_window.h"
 #include "thoughts/ui/search_window.h"
-#include "tools/anova/ui/anova_window.h"
-#include "tools/correlation/ui/correlation_window.h"
-#include "tools/summary/ui/summary_window.h"
-#include "tools/ttest/ui/ttest_window.h"
 #include "workspace/drive.h"
 #include "workspace/flex_grid.h"
 #include "workspace/matrix_start.h"
@@ -105,20 +101,13 @@ void fillSurvey(vorn::FlexGrid& grid, int records) {
     grid.setCurrentCell(1, 1);
 }
 
-// Opens a tool window through its toolbar button, as a user would.
-template <typename W>
-W* openTool(vorn::TabrixApp& tabrix, const QString& key, const char* name) {
+// Presses a button of the console's toolbar, as a user would.
+void pressToolbar(vorn::TabrixApp& tabrix, const QString& key) {
     for (QAction* action : tabrix.consoleWindow()->tblNew->actions()) {
         if (action->objectName() == key) {
             action->trigger();
         }
     }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name)) {
-            return qobject_cast<W*>(window);
-        }
-    }
-    return nullptr;
 }
 
 void selectRows(QListWidget* list, std::initializer_list<int> rows) {
@@ -300,19 +289,22 @@ int main(int argc, char** argv) {
     ok = webrovaShots(out, webrovaDrive.path()) && ok;
     fillSurvey(tabrix.loadConsole().CCost, 48);
     tabrix.showConsole();
-    auto* summary = openTool<vorn::SummaryWindow>(tabrix, QStringLiteral("Save10"), "frmSumStat");
+    pressToolbar(tabrix, QStringLiteral("Save10"));
+    vorn::SummaryWindow* summary = tabrix.summaryWindow();
     summary->chooseField(3);
     ok = saveBothSizes(summary, out, QStringLiteral("summary-statistics")) && ok;
-    auto* correlation =
-        openTool<vorn::CorrelationWindow>(tabrix, QStringLiteral("Save7"), "frmCorrelate");
+    pressToolbar(tabrix, QStringLiteral("Save7"));
+    vorn::CorrelationWindow* correlation = tabrix.correlationWindow();
     selectRows(correlation->lstVar, {1, 2, 3, 4, 5, 6, 7});
     correlation->compute();
     ok = saveBothSizes(correlation, out, QStringLiteral("correlation")) && ok;
-    auto* tTest = openTool<vorn::TTestWindow>(tabrix, QStringLiteral("Save5"), "frmTestM");
+    pressToolbar(tabrix, QStringLiteral("Save5"));
+    vorn::TTestWindow* tTest = tabrix.tTestWindow();
     selectRows(tTest->tstSelect, {1, 2, 3, 4, 5});
     tTest->compute();
     ok = saveBothSizes(tTest, out, QStringLiteral("t-test")) && ok;
-    auto* anova = openTool<vorn::AnovaWindow>(tabrix, QStringLiteral("Save6"), "frmFisher");
+    pressToolbar(tabrix, QStringLiteral("Save6"));
+    vorn::AnovaWindow* anova = tabrix.anovaWindow();
     selectRows(anova->tstSelect, {1, 2, 3, 4});
     anova->compute();
     ok = saveBothSizes(anova, out, QStringLiteral("anova")) && ok;

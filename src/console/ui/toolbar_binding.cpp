@@ -7,7 +7,6 @@
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
 #include "qt/commands.h"
-#include "tools/shared/ui/statistics_windows.h"
 #include "workspace/tabrix_session.h"
 
 namespace vorn {
@@ -25,7 +24,7 @@ void chooseFunction(ConsoleWindow& w, int index) {
 ToolbarActions::ToolOpeners analysisWindows(ConsoleWindow& w) {
     using Preparation = ToolbarActions::ToolPreparation;
     TabrixWindows& windows = w.session().windows;
-    ToolbarActions::ToolOpeners openers{
+    return {
         {QStringLiteral("Save1"),
          [&windows](const Preparation& p) { windows.showRandomSets(p.rows, p.cols); }},
         {QStringLiteral("Save2"),
@@ -35,9 +34,15 @@ ToolbarActions::ToolOpeners analysisWindows(ConsoleWindow& w) {
          [&windows](const Preparation& p) { windows.showMerlin(p.fieldIds, p.rows, p.cols); }},
         {QStringLiteral("Save8"),
          [&windows](const Preparation& p) { windows.showCashFlow(p.fieldIds); }},
+        {QStringLiteral("Save10"),
+         [&windows](const Preparation& p) { windows.showSummaryStatistics(p.fieldIds); }},
+        {QStringLiteral("Save5"),
+         [&windows](const Preparation& p) { windows.showTTests(p.fieldIds); }},
+        {QStringLiteral("Save6"),
+         [&windows](const Preparation& p) { windows.showAnova(p.fieldIds); }},
+        {QStringLiteral("Save7"),
+         [&windows](const Preparation& p) { windows.showCorrelation(p.fieldIds); }},
     };
-    addStatisticsOpeners(openers, w.session(), w.model(), &w);
-    return openers;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The four statistics windows, opened from the console's toolbar and used as a person would:
-// field lists clicked, Compute pressed, captions, colours and messages read back.
+// The four statistics windows used as a person would: field lists clicked, Compute pressed,
+// captions, colours and messages read back; and the console's toolbar buttons that open them.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <memory>
+#include <type_traits>
 
+#include "console/toolbar_actions.h"
 #include "console/ui/console_window.h"
 #include "qt/clickable_label.h"
 #include "support/session_fixture.h"
@@ -33,7 +36,7 @@ protected:
 
     // Fields as columns of texts; row 0 the identifiers.
     void setMatrix(const QStringList& ids, const std::vector<QStringList>& columns) {
-        FlexGrid& grid = model_.CCost;
+        FlexGrid& grid = windows_.loadConsole().CCost;
         int records = 0;
         for (const QStringList& column : columns) {
             records = std::max(records, static_cast<int>(column.size()));
@@ -48,19 +51,19 @@ protected:
         }
     }
 
+    // A window as the toolbar leaves it: loaded, its list filled with the identifiers.
     template <typename W>
-    W* open(const QString& key, const char* name) {
-        for (QAction* action : console_.tblNew->actions()) {
-            if (action->objectName() == key) {
-                action->trigger();
-            }
+    std::unique_ptr<W> open() {
+        auto window = std::make_unique<W>(session_);
+        const QStringList ids = ToolbarActions::takeFieldIdentifiers(windows_.loadConsole().CCost);
+        if constexpr (std::is_same_v<W, SummaryWindow>) {
+            window->prepare(ids);
+        } else {
+            window->appendFields(ids);
         }
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String(name) && window->isVisible()) {
-                return qobject_cast<W*>(window);
-            }
-        }
-        return nullptr;
+        window->show();
+        windows_.log.clear();
+        return window;
     }
 
     static void click(QListWidget* list, int row) {
@@ -72,19 +75,33 @@ protected:
         const auto boxes = services_.callsOf("msgBox");
         return boxes.empty() ? QString() : boxes.back().text;
     }
-
-    ConsoleModel model_;
-    ConsoleWindow console_{session_, model_};
 };
+
+TEST_F(StatisticsWindowsTest, ToolbarButtonsOpenTheWindowsWithTheFieldIdentifiers) {
+    ConsoleModel model;
+    ConsoleWindow console(session_, model);
+    model.CCost.resize(3, 3);
+    model.CCost.setTextAt(0, 1, QStringLiteral("Região"));
+    model.CCost.setTextAt(0, 2, QStringLiteral("Sales"));
+    for (const char* key : {"Save10", "Save5", "Save6", "Save7"}) {
+        for (QAction* action : console.tblNew->actions()) {
+            if (action->objectName() == QLatin1String(key)) {
+                action->trigger();
+            }
+        }
+    }
+    EXPECT_EQ(windows_.log,
+              (QStringList{"showSummaryStatistics Região,Sales", "showTTests Região,Sales",
+                           "showAnova Região,Sales", "showCorrelation Região,Sales"}));
+}
 
 TEST_F(StatisticsWindowsTest, SummaryShowsTheSixteenMeasuresAndTheModalList) {
     setMatrix({"Region", "Sales", "Zero"},
               {{"North", "South", "East", "West"}, {"2", "4", "4", "5"}, {"0", "1", "2", "10"}});
-    SummaryWindow* w = open<SummaryWindow>("Save10", "frmSumStat");
-    ASSERT_NE(w, nullptr);
+    const auto window = open<SummaryWindow>();
+    SummaryWindow* w = window.get();
     EXPECT_EQ(w->windowTitle(), "SUMMARY STATISTICS");
     ASSERT_EQ(w->lstFields->count(), 3);
-    w->show();
 
     click(w->lstFields, 1);
     const auto shown = [w](const char* label) {
@@ -139,13 +156,13 @@ TEST_F(StatisticsWindowsTest, SummaryShowsTheSixteenMeasuresAndTheModalList) {
     QCloseEvent close;
     QApplication::sendEvent(w, &close);
     EXPECT_FALSE(close.isAccepted());
-    EXPECT_EQ(windows_.log, QStringList{"showConsole"});
+    EXPECT_EQ(windows_.log, (QStringList{"unloadSummaryStatistics", "showConsole"}));
 }
 
 TEST_F(StatisticsWindowsTest, SummaryOfAConstantFieldAndOfOneRecord) {
     setMatrix({"C"}, {{"7", "7", "7"}});
-    SummaryWindow* w = open<SummaryWindow>("Save10", "frmSumStat");
-    ASSERT_NE(w, nullptr);
+    const auto window = open<SummaryWindow>();
+    SummaryWindow* w = window.get();
     w->chooseField(0);
     EXPECT_EQ(w->values.value("Label25")->text(), ".000");
     EXPECT_EQ(w->values.value("Label27")->text(), ".000");
@@ -153,7 +170,7 @@ TEST_F(StatisticsWindowsTest, SummaryOfAConstantFieldAndOfOneRecord) {
     EXPECT_TRUE(services_.callsOf("msgBox").empty());
 
     setMatrix({"One"}, {{"5"}});
-    model_.CCost.resize(2, 2);
+    windows_.loadConsole().CCost.resize(2, 2);
     w->chooseField(0);
     EXPECT_EQ(w->values.value("Label24")->text(), "5");
     ASSERT_EQ(services_.callsOf("msgBox").size(), 1u);
@@ -164,8 +181,8 @@ TEST_F(StatisticsWindowsTest, SummaryOfAConstantFieldAndOfOneRecord) {
 TEST_F(StatisticsWindowsTest, CorrelationJudgesSignificanceAtRecordsMinusTwo) {
     // r = .9934 at one degree of freedom is not significant (critical |r| .9969).
     setMatrix({"A", "B"}, {{"1", "2", "3"}, {"2", "4", "7"}});
-    CorrelationWindow* w = open<CorrelationWindow>("Save7", "frmCorrelate");
-    ASSERT_NE(w, nullptr);
+    const auto window = open<CorrelationWindow>();
+    CorrelationWindow* w = window.get();
     EXPECT_EQ(w->windowTitle(), "Correlation");
     click(w->lstVar, 1);
     click(w->lstVar, 0);
@@ -197,9 +214,9 @@ TEST_F(StatisticsWindowsTest, CorrelationJudgesSignificanceAtRecordsMinusTwo) {
     EXPECT_TRUE(services_.callsOf("msgBox").empty());
 
     // A constant field: the input-error message.
-    model_.CCost.setTextAt(1, 3, "4");
+    windows_.loadConsole().CCost.setTextAt(1, 3, "4");
     for (int r8 = 1; r8 <= 8; ++r8) {
-        model_.CCost.setTextAt(r8, 3, "4");
+        windows_.loadConsole().CCost.setTextAt(r8, 3, "4");
     }
     w->cmdCompute->click();
     ASSERT_EQ(services_.callsOf("msgBox").size(), 1u);
@@ -213,8 +230,8 @@ TEST_F(StatisticsWindowsTest, TTestReadsOnlyTheSelectedFields) {
     setMatrix({"Region", "A", "B"}, {{"North", "South", "East", "West", "North"},
                                      {"1", "2", "3", "4", "5"},
                                      {"3", "4", "5", "6", "7"}});
-    TTestWindow* w = open<TTestWindow>("Save5", "frmTestM");
-    ASSERT_NE(w, nullptr);
+    const auto window = open<TTestWindow>();
+    TTestWindow* w = window.get();
     EXPECT_EQ(w->windowTitle(), "MeanT");
     click(w->tstSelect, 1);
     click(w->tstSelect, 2);
@@ -245,14 +262,14 @@ TEST_F(StatisticsWindowsTest, TTestReadsOnlyTheSelectedFields) {
     windows_.log.clear();
     w->cmdCompute->click();
     EXPECT_EQ(message(), "Input data error - repair and retry");
-    EXPECT_TRUE(windows_.log.contains("showConsole"));
+    EXPECT_EQ(windows_.log, (QStringList{"consoleHidden", "unloadTTests", "showConsole"}));
     EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(StatisticsWindowsTest, AnovaWithTheExactProbabilityAndTukey) {
     setMatrix({"A", "B", "C"}, {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
-    AnovaWindow* w = open<AnovaWindow>("Save6", "frmFisher");
-    ASSERT_NE(w, nullptr);
+    const auto window = open<AnovaWindow>();
+    AnovaWindow* w = window.get();
     EXPECT_EQ(w->windowTitle(), "One Way ANOVA");
     click(w->tstSelect, 0);
     click(w->tstSelect, 1);
@@ -290,12 +307,11 @@ TEST_F(StatisticsWindowsTest, AnovaWithTheExactProbabilityAndTukey) {
     EXPECT_EQ(w->sheet().grdTukey95.textAt(22, 0), "26");
 
     // A text cell in a chosen field: the input-error message; the window goes.
-    model_.CCost.setTextAt(2, 2, "five");
+    windows_.loadConsole().CCost.setTextAt(2, 2, "five");
     windows_.log.clear();
     w->cmdCompute->click();
     EXPECT_EQ(message(), "Input error - check data and/or matrix dimensions");
-    EXPECT_TRUE(windows_.log.contains("showConsole"));
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(windows_.log, (QStringList{"consoleHidden", "unloadAnova", "showConsole"}));
 }
 
 TEST_F(StatisticsWindowsTest, ModalListOfAMillionValuesIsAModel) {

@@ -19,7 +19,6 @@
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
 #include "tools/shared/ui/tool_window_parts.h"
-#include "workspace/console_model.h"
 #include "workspace/info_text.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -38,8 +37,8 @@ QLabel* valueCaption(const char* designName) {
 
 }  // namespace
 
-AnovaWindow::AnovaWindow(Session& session, ConsoleModel& console, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), console_(console) {
+AnovaWindow::AnovaWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     withDesignName(this, "frmFisher");
     setWindowTitle(QStringLiteral("One Way ANOVA"));
     setWindowIcon(tabrixIcon());
@@ -140,7 +139,7 @@ AnovaWindow::AnovaWindow(Session& session, ConsoleModel& console, QWidget* paren
                         session_.infoWindows.textBox(QStringLiteral("frmTestFInfo")),
                         session_.drive, session_.files, session_.services);
     });
-    onCommand(cmdBack, [this] { returnToConsole(this, session_); });
+    onCommand(cmdBack, [this] { returnToConsole(session_, &TabrixWindows::unloadAnova); });
     onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
     onCloseBox(this, cmdBack);
 }
@@ -230,10 +229,10 @@ void AnovaWindow::showSheet() {
 void AnovaWindow::compute() {
     session_.services.setBusy(true);
     session_.windows.setConsoleVisible(false);
-    const AnovaOutcomeKind outcome =
-        anovaCompute(session_, console_.CCost, selectedItems(tstSelect), sheet_);
+    const AnovaOutcomeKind outcome = anovaCompute(session_, session_.windows.loadConsole().CCost,
+                                                  selectedItems(tstSelect), sheet_);
     if (outcome == AnovaOutcomeKind::Failed) {
-        returnToConsole(this, session_);
+        returnToConsole(session_, &TabrixWindows::unloadAnova);
     } else {
         showSheet();
     }

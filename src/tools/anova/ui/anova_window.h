@@ -14,7 +14,6 @@ class QPushButton;
 namespace vorn {
 
 class ClickableLabel;
-struct ConsoleModel;
 class GridView;
 struct Session;
 
@@ -22,7 +21,7 @@ struct Session;
 class AnovaWindow : public QWidget {
     Q_OBJECT
 public:
-    AnovaWindow(Session& session, ConsoleModel& console, QWidget* parent = nullptr);
+    explicit AnovaWindow(Session& session, QWidget* parent = nullptr);
     ~AnovaWindow() override;
 
     void appendFields(const QStringList& fieldIds);
@@ -60,7 +59,6 @@ private:
     void showSheet();
 
     Session& session_;
-    ConsoleModel& console_;
     AnovaSheet sheet_;
 };
 

@@ -17,14 +17,13 @@
 #include "qt/fonts.h"
 #include "qt/grid_view.h"
 #include "tools/shared/ui/tool_window_parts.h"
-#include "workspace/console_model.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
 
 namespace vorn {
 
-CorrelationWindow::CorrelationWindow(Session& session, ConsoleModel& console, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), console_(console) {
+CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     withDesignName(this, "frmCorrelate");
     setWindowTitle(QStringLiteral("Correlation"));
     setWindowIcon(tabrixIcon());
@@ -105,7 +104,7 @@ CorrelationWindow::CorrelationWindow(Session& session, ConsoleModel& console, QW
                         session_.infoWindows.textBox(QStringLiteral("frmTestCInfo")),
                         session_.drive, session_.files, session_.services);
     });
-    onCommand(cmdReturn, [this] { returnToConsole(this, session_); });
+    onCommand(cmdReturn, [this] { returnToConsole(session_, &TabrixWindows::unloadCorrelation); });
     onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
     onCloseBox(this, cmdReturn);
 }
@@ -121,7 +120,8 @@ void CorrelationWindow::appendFields(const QStringList& fieldIds) {
 }
 
 void CorrelationWindow::compute() {
-    correlationCompute(session_, console_.CCost, selectedItems(lstVar), sheet_);
+    correlationCompute(session_, session_.windows.loadConsole().CCost, selectedItems(lstVar),
+                       sheet_);
     lblCritical->setText(sheet_.lblCritical);
 }
 

@@ -12,7 +12,6 @@ class QPushButton;
 namespace vorn {
 
 class ClickableLabel;
-struct ConsoleModel;
 class GridView;
 struct Session;
 
@@ -20,7 +19,7 @@ struct Session;
 class CorrelationWindow : public QWidget {
     Q_OBJECT
 public:
-    CorrelationWindow(Session& session, ConsoleModel& console, QWidget* parent = nullptr);
+    explicit CorrelationWindow(Session& session, QWidget* parent = nullptr);
     ~CorrelationWindow() override;
 
     // The toolbar appends the field identifiers (the list is not cleared).
@@ -46,7 +45,6 @@ public:
 
 private:
     Session& session_;
-    ConsoleModel& console_;
     CorrelationSheet sheet_;
 };
 

@@ -66,9 +66,8 @@ GridView* resultGrid(FlexGrid& grid, const char* designName, const QString& acce
     return view;
 }
 
-void returnToConsole(QWidget* window, Session& session) {
-    window->hide();
-    window->deleteLater();
+void returnToConsole(Session& session, void (TabrixWindows::*unload)()) {
+    (session.windows.*unload)();
     session.windows.showConsole();
 }
 

@@ -14,6 +14,7 @@ namespace vorn {
 class FlexGrid;
 class GridView;
 struct Session;
+class TabrixWindows;
 
 // Pieces the statistics windows share.
 
@@ -32,7 +33,7 @@ QList<bool> selectedItems(const QListWidget* list);
 // A read-only grid showing a result table.
 GridView* resultGrid(FlexGrid& grid, const char* designName, const QString& accessibleName);
 
-// Unloads the window and brings the console back (loading it if needed).
-void returnToConsole(QWidget* window, Session& session);
+// Unloads the window (through `unload`) and brings the console back, loading it if needed.
+void returnToConsole(Session& session, void (TabrixWindows::*unload)());
 
 }  // namespace vorn

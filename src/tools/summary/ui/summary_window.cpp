@@ -17,7 +17,6 @@
 #include "qt/fonts.h"
 #include "tools/shared/ui/tool_window_parts.h"
 #include "tools/summary/ui/modal_list_model.h"
-#include "workspace/console_model.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
 
@@ -38,8 +37,8 @@ const char* const kCaptions[] = {
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(Session& session, ConsoleModel& console, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), console_(console) {
+SummaryWindow::SummaryWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     withDesignName(this, "frmSumStat");
     setWindowTitle(QStringLiteral("SUMMARY STATISTICS"));
     setWindowIcon(tabrixIcon());
@@ -115,7 +114,8 @@ SummaryWindow::SummaryWindow(Session& session, ConsoleModel& console, QWidget* p
                         session_.infoWindows.textBox(QStringLiteral("frmSumInfo")), session_.drive,
                         session_.files, session_.services);
     });
-    onCommand(cmdExit, [this] { returnToConsole(this, session_); });
+    onCommand(cmdExit,
+              [this] { returnToConsole(session_, &TabrixWindows::unloadSummaryStatistics); });
     onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
     onCloseBox(this, cmdExit);
 }
@@ -164,7 +164,7 @@ void SummaryWindow::prepare(const QStringList& fieldIds) {
 }
 
 void SummaryWindow::chooseField(int index) {
-    summaryFieldClick(session_, console_.CCost, index, sheet_);
+    summaryFieldClick(session_, session_.windows.loadConsole().CCost, index, sheet_);
     if (!sheet_.modal.empty()) {
         modal_->setValues(std::move(sheet_.modal));
         sheet_.modal.clear();

@@ -13,7 +13,6 @@ class QPushButton;
 
 namespace vorn {
 
-struct ConsoleModel;
 class ModalListModel;
 struct Session;
 
@@ -21,7 +20,7 @@ struct Session;
 class SummaryWindow : public QWidget {
     Q_OBJECT
 public:
-    SummaryWindow(Session& session, ConsoleModel& console, QWidget* parent = nullptr);
+    explicit SummaryWindow(Session& session, QWidget* parent = nullptr);
 
     // What the toolbar does before showing the window: the list visible and filled afresh, the
     // sixteen value captions empty.
@@ -51,7 +50,6 @@ private:
     void showSheet();
 
     Session& session_;
-    ConsoleModel& console_;
     SummarySheet sheet_;
     ModalListModel* modal_ = nullptr;
 };

@@ -17,15 +17,14 @@
 #include "qt/fonts.h"
 #include "qt/grid_view.h"
 #include "tools/shared/ui/tool_window_parts.h"
-#include "workspace/console_model.h"
 #include "workspace/info_text.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 
 namespace vorn {
 
-TTestWindow::TTestWindow(Session& session, ConsoleModel& console, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), console_(console) {
+TTestWindow::TTestWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     withDesignName(this, "frmTestM");
     setWindowTitle(QStringLiteral("MeanT"));
     setWindowIcon(tabrixIcon());
@@ -102,7 +101,7 @@ TTestWindow::TTestWindow(Session& session, ConsoleModel& console, QWidget* paren
                         session_.infoWindows.textBox(QStringLiteral("frmTestMInfo")),
                         session_.drive, session_.files, session_.services);
     });
-    onCommand(cmdBack, [this] { returnToConsole(this, session_); });
+    onCommand(cmdBack, [this] { returnToConsole(session_, &TabrixWindows::unloadTTests); });
     onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
     onCloseBox(this, cmdBack);
 }
@@ -146,9 +145,10 @@ void TTestWindow::compute() {
     session_.services.setBusy(true);
     session_.windows.setConsoleVisible(false);
     hide();
-    const bool kept = tTestCompute(session_, console_.CCost, selectedItems(tstSelect), sheet_);
+    const bool kept = tTestCompute(session_, session_.windows.loadConsole().CCost,
+                                   selectedItems(tstSelect), sheet_);
     if (!kept) {
-        returnToConsole(this, session_);
+        returnToConsole(session_, &TabrixWindows::unloadTTests);
         session_.services.setBusy(false);
         return;
     }

@@ -12,7 +12,6 @@ class QPushButton;
 namespace vorn {
 
 class ClickableLabel;
-struct ConsoleModel;
 class GridView;
 struct Session;
 
@@ -20,7 +19,7 @@ struct Session;
 class TTestWindow : public QWidget {
     Q_OBJECT
 public:
-    TTestWindow(Session& session, ConsoleModel& console, QWidget* parent = nullptr);
+    explicit TTestWindow(Session& session, QWidget* parent = nullptr);
     ~TTestWindow() override;
 
     void appendFields(const QStringList& fieldIds);
@@ -52,7 +51,6 @@ private:
     void showLists();
 
     Session& session_;
-    ConsoleModel& console_;
     TTestSheet sheet_;
 };
 
