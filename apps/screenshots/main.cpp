@@ -1,10 +1,12 @@
 // Renders every tabrix window to a PNG file, so anyone can look at them without clicking
 // through the program: screenshots OUTPUT_DIR
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
@@ -70,6 +72,58 @@ void fillSample(vorn::FlexGrid& grid, int records, int fields) {
         }
     }
     grid.setCurrentCell(1, 1);
+}
+
+// Survey figures as an office might keep them: a region, sales and costs of four quarters
+// (in thousands), staff and a customer rating.
+void fillSurvey(vorn::FlexGrid& grid, int records) {
+    const vorn::FlexGrid::BulkUpdate batch(grid);
+    static const char* const kFields[] = {"Region",   "Q1 Sales", "Q2 Sales", "Q3 Sales",
+                                          "Q4 Sales", "Costs",    "Staff",    "Rating"};
+    grid.resize(records + 1, 9);
+    for (int c = 1; c <= 8; ++c) {
+        grid.setTextAt(0, c, QString::fromLatin1(kFields[c - 1]));
+    }
+    static const char* const kRegions[] = {"North", "South", "East", "West"};
+    for (int r = 1; r <= records; ++r) {
+        const double base = 120 + (r * 53 % 47) + 6 * (r % 4);
+        grid.setTextAt(r, 0, QString::number(1000 + r));
+        grid.setTextAt(r, 1, QString::fromLatin1(kRegions[r % 4]));
+        for (int q = 0; q < 4; ++q) {
+            const double sales = base * (1 + 0.06 * q) + ((r * 17 + q * 29) % 23) - 11;
+            grid.setTextAt(r, 2 + q, QString::number(sales, 'f', 1));
+        }
+        grid.setTextAt(r, 6, QString::number(base * 0.62 + (r * 7 % 13), 'f', 2));
+        grid.setTextAt(r, 7, QString::number(3 + r % 9));
+        grid.setTextAt(r, 8, QString::number(2 + (r * 3 % 7) * 0.5, 'f', 1));
+    }
+    grid.setCurrentCell(1, 1);
+}
+
+// Presses a button of the console's toolbar, as a user would.
+void pressToolbar(vorn::TabrixApp& tabrix, const QString& key) {
+    for (QAction* action : tabrix.consoleWindow()->tblNew->actions()) {
+        if (action->objectName() == key) {
+            action->trigger();
+        }
+    }
+}
+
+void selectRows(QListWidget* list, std::initializer_list<int> rows) {
+    for (const int row : rows) {
+        list->item(row)->setSelected(true);
+    }
+}
+
+// Each window at 1280 x 800 and on a large screen.
+bool saveBothSizes(QWidget* window, const QString& dir, const QString& name) {
+    bool ok = save(window, dir, name, true);
+    window->resize(1920, 1080);
+    QApplication::processEvents();
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral("-large.png");
+    ok = window->grab().save(path) && ok;
+    std::printf("wrote %s\n", qPrintable(path));
+    return ok;
 }
 
 // Shows a modal dialog through `open`, photographs it once it is up, then closes it.
@@ -250,5 +304,26 @@ int main(int argc, char** argv) {
     QTemporaryDir webrovaDrive;
     vorn::Drive::seed(webrovaDrive.path(), vorn::Drive::installedTree());
     ok = webrovaShots(out, webrovaDrive.path()) && ok;
+    fillSurvey(tabrix.loadConsole().CCost, 48);
+    tabrix.showConsole();
+    pressToolbar(tabrix, QStringLiteral("Save10"));
+    vorn::SummaryWindow* summary = tabrix.summaryWindow();
+    summary->chooseField(3);
+    ok = saveBothSizes(summary, out, QStringLiteral("summary-statistics")) && ok;
+    pressToolbar(tabrix, QStringLiteral("Save7"));
+    vorn::CorrelationWindow* correlation = tabrix.correlationWindow();
+    selectRows(correlation->lstVar, {1, 2, 3, 4, 5, 6, 7});
+    correlation->compute();
+    ok = saveBothSizes(correlation, out, QStringLiteral("correlation")) && ok;
+    pressToolbar(tabrix, QStringLiteral("Save5"));
+    vorn::TTestWindow* tTest = tabrix.tTestWindow();
+    selectRows(tTest->tstSelect, {1, 2, 3, 4, 5});
+    tTest->compute();
+    ok = saveBothSizes(tTest, out, QStringLiteral("t-test")) && ok;
+    pressToolbar(tabrix, QStringLiteral("Save6"));
+    vorn::AnovaWindow* anova = tabrix.anovaWindow();
+    selectRows(anova->tstSelect, {1, 2, 3, 4});
+    anova->compute();
+    ok = saveBothSizes(anova, out, QStringLiteral("anova")) && ok;
     return ok ? 0 : 1;
 }

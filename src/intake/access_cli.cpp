@@ -11,6 +11,7 @@
 #include "intake/native_format.h"
 #include "output/csv_export.h"
 #include "tools/cash/cashflow_cli.h"
+#include "tools/cli/stats_cli.h"
 #include "tools/merlin/forecast_cli.h"
 #include "tools/passkey/passkey_cli.h"
 #include "tools/primes/primes_cli.h"
@@ -101,6 +102,15 @@ int convert(const QString& source, const QString& target, QTextStream& out, QTex
 
 int runTabrixCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QString command = arguments.value(0);
+    if (stats::isStatsCommand(command)) {
+        return stats::runStatsCommand(arguments, out, err);
+    }
+    if (arguments.size() == 1 &&
+        (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+         command == QLatin1String("help"))) {
+        out << kUsage << stats::statsCommandsUsage();
+        return kDone;
+    }
     if (command == QLatin1String("tables") && arguments.size() == 2) {
         return listTables(arguments[1], out, err);
     }
@@ -119,7 +129,7 @@ int runTabrixCli(const QStringList& arguments, QTextStream& out, QTextStream& er
             return status;
         }
     }
-    err << kUsage;
+    err << kUsage << stats::statsCommandsUsage();
     err.flush();
     return kMisused;
 }

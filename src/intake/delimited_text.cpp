@@ -19,7 +19,7 @@ bool endsRun(char c) {
 
 }  // namespace
 
-std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes) {
+std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes, DelimitedLimits limits) {
     if (bytes.startsWith(QByteArrayView(kUtf8Bom))) {
         bytes = bytes.sliced(3);
     }
@@ -48,13 +48,13 @@ std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes) {
         }
         const char separator = bytes[pos++];
         if (separator == ',') {
-            if (commas + 1 >= kDelimitedColumnLimit) {
+            if (commas + 1 >= limits.columns) {
                 return std::nullopt;
             }
             line.push_back(std::exchange(value, QString()));
             commasOnLastCommaLine = ++commas;
         } else if (separator == '\n') {
-            if (static_cast<int>(lines.size()) + 1 >= kDelimitedRowLimit) {
+            if (static_cast<int>(lines.size()) + 1 >= limits.rows) {
                 return std::nullopt;
             }
             line.push_back(std::exchange(value, QString()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <climits>
 #include <optional>
 
 #include "workspace/text_matrix.h"
@@ -24,7 +25,13 @@ inline constexpr qint64 kDelimitedFileByteLimit = 64LL * 1024 * 1024;
 // no line feed at all is that one line, and a file with no comma at all is one column. A leading
 // UTF-8 byte order mark is not part of the text.
 //
-// Nothing when the text breaks the limits or holds no character at all.
-std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes);
+// Nothing when the text breaks the limits or holds no character at all. The importer keeps the
+// limits above; the command line (tabrix-cli) reads files of any size and passes unlimited ones.
+struct DelimitedLimits {
+    int rows = kDelimitedRowLimit;
+    int columns = kDelimitedColumnLimit;
+    static DelimitedLimits none() { return {INT_MAX, INT_MAX}; }
+};
+std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes, DelimitedLimits limits = {});
 
 }  // namespace vorn

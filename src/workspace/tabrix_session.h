@@ -62,6 +62,16 @@ public:
     virtual void unloadPrimeSets() = 0;
     virtual void showPassKey() = 0;
     virtual void unloadPassKey() = 0;
+    // The statistics windows: summary statistics (whose field list is filled afresh), t-tests,
+    // ANOVA and correlation (whose lists get the identifiers appended).
+    virtual void showSummaryStatistics(const QStringList& fieldIds) = 0;
+    virtual void unloadSummaryStatistics() = 0;
+    virtual void showTTests(const QStringList& fieldIds) = 0;
+    virtual void unloadTTests() = 0;
+    virtual void showAnova(const QStringList& fieldIds) = 0;
+    virtual void unloadAnova() = 0;
+    virtual void showCorrelation(const QStringList& fieldIds) = 0;
+    virtual void unloadCorrelation() = 0;
     // Ends the program.
     virtual void quit() = 0;
 };

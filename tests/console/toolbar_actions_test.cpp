@@ -294,7 +294,7 @@ TEST_F(ToolbarBindingTest, ToolbarMenusAndListReachTheirCommands) {
     ASSERT_EQ(services_.calls().size(), 1u);
     EXPECT_EQ(services_.calls()[0].title, "INFO");
 
-    // Analysis windows that are not part of the program yet: nothing happens.
+    // Opening an analysis window asks nothing of the user.
     services_.clearCalls();
     toolbarAction("Save10")->trigger();
     EXPECT_TRUE(services_.calls().empty());

@@ -57,6 +57,22 @@ public:
         log << QStringLiteral("showCashFlow %1").arg(fieldIds.join(u','));
     }
     void unloadCashFlow() override { log << "unloadCashFlow"; }
+    void showSummaryStatistics(const QStringList& fieldIds) override {
+        log << QStringLiteral("showSummaryStatistics %1").arg(fieldIds.join(u','));
+    }
+    void unloadSummaryStatistics() override { log << "unloadSummaryStatistics"; }
+    void showTTests(const QStringList& fieldIds) override {
+        log << QStringLiteral("showTTests %1").arg(fieldIds.join(u','));
+    }
+    void unloadTTests() override { log << "unloadTTests"; }
+    void showAnova(const QStringList& fieldIds) override {
+        log << QStringLiteral("showAnova %1").arg(fieldIds.join(u','));
+    }
+    void unloadAnova() override { log << "unloadAnova"; }
+    void showCorrelation(const QStringList& fieldIds) override {
+        log << QStringLiteral("showCorrelation %1").arg(fieldIds.join(u','));
+    }
+    void unloadCorrelation() override { log << "unloadCorrelation"; }
     void showRandomSets(int rows, int cols) override {
         log << QStringLiteral("showRandomSets %1 %2").arg(rows).arg(cols);
     }

@@ -34,6 +34,14 @@ ToolbarActions::ToolOpeners analysisWindows(ConsoleWindow& w) {
          [&windows](const Preparation& p) { windows.showMerlin(p.fieldIds, p.rows, p.cols); }},
         {QStringLiteral("Save8"),
          [&windows](const Preparation& p) { windows.showCashFlow(p.fieldIds); }},
+        {QStringLiteral("Save10"),
+         [&windows](const Preparation& p) { windows.showSummaryStatistics(p.fieldIds); }},
+        {QStringLiteral("Save5"),
+         [&windows](const Preparation& p) { windows.showTTests(p.fieldIds); }},
+        {QStringLiteral("Save6"),
+         [&windows](const Preparation& p) { windows.showAnova(p.fieldIds); }},
+        {QStringLiteral("Save7"),
+         [&windows](const Preparation& p) { windows.showCorrelation(p.fieldIds); }},
     };
 }
 

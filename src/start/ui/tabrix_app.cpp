@@ -54,7 +54,8 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
 TabrixApp::~TabrixApp() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              consoleWindow_, startScreen_, inputSource_, about_, saveWindow_, wizard_, help_,
-             portal_, printWindow_, present_, merlin_, cash_, random_, primes_, passKey_}) {
+             portal_, printWindow_, present_, merlin_, cash_, random_, primes_, passKey_, summary_,
+             tTest_, anova_, correlation_}) {
         delete w;
     }
 }
@@ -270,6 +271,51 @@ void TabrixApp::showPassKey() {
 
 void TabrixApp::unloadPassKey() {
     unload(passKey_);
+}
+
+template <typename W>
+W* TabrixApp::loadTool(QPointer<W>& window) {
+    if (!window) {
+        window = new W(session_);
+    }
+    return window;
+}
+
+void TabrixApp::showSummaryStatistics(const QStringList& fieldIds) {
+    SummaryWindow* window = loadTool(summary_);
+    present(window, true);
+    window->prepare(fieldIds);
+}
+
+void TabrixApp::unloadSummaryStatistics() {
+    unload(summary_);
+}
+
+void TabrixApp::showTTests(const QStringList& fieldIds) {
+    loadTool(tTest_)->appendFields(fieldIds);
+    present(tTest_, true);
+}
+
+void TabrixApp::unloadTTests() {
+    unload(tTest_);
+}
+
+void TabrixApp::showAnova(const QStringList& fieldIds) {
+    loadTool(anova_)->appendFields(fieldIds);
+    present(anova_, true);
+}
+
+void TabrixApp::unloadAnova() {
+    unload(anova_);
+}
+
+void TabrixApp::showCorrelation(const QStringList& fieldIds) {
+    loadTool(correlation_)->appendFields(fieldIds);
+    present(correlation_, true);
+}
+
+void TabrixApp::unloadCorrelation() {
+    unload(correlation_);
 }
 
 void TabrixApp::quit() {

@@ -15,11 +15,15 @@
 #include "qt/qt_services.h"
 #include "start/ui/about_box.h"
 #include "start/ui/start_screen.h"
+#include "tools/anova/ui/anova_window.h"
 #include "tools/cash/ui/cash_window.h"
+#include "tools/correlation/ui/correlation_window.h"
 #include "tools/merlin/ui/merlin_window.h"
 #include "tools/passkey/ui/passkey_window.h"
 #include "tools/primes/ui/primes_window.h"
 #include "tools/random/ui/random_window.h"
+#include "tools/summary/ui/summary_window.h"
+#include "tools/ttest/ui/ttest_window.h"
 #include "workspace/drive.h"
 #include "workspace/info_text.h"
 #include "workspace/sequential_files.h"
@@ -61,6 +65,10 @@ public:
     RandomWindow* randomWindow() const { return random_; }
     PrimesWindow* primesWindow() const { return primes_; }
     PassKeyWindow* passKeyWindow() const { return passKey_; }
+    SummaryWindow* summaryWindow() const { return summary_; }
+    TTestWindow* tTestWindow() const { return tTest_; }
+    AnovaWindow* anovaWindow() const { return anova_; }
+    CorrelationWindow* correlationWindow() const { return correlation_; }
 
     // The password change, offered by the start screen.
     void changePassword();
@@ -98,9 +106,20 @@ public:
     void unloadPrimeSets() override;
     void showPassKey() override;
     void unloadPassKey() override;
+    void showSummaryStatistics(const QStringList& fieldIds) override;
+    void unloadSummaryStatistics() override;
+    void showTTests(const QStringList& fieldIds) override;
+    void unloadTTests() override;
+    void showAnova(const QStringList& fieldIds) override;
+    void unloadAnova() override;
+    void showCorrelation(const QStringList& fieldIds) override;
+    void unloadCorrelation() override;
     void quit() override;
 
 private:
+    template <typename W>
+    W* loadTool(QPointer<W>& window);
+
     Drive drive_;
     std::unique_ptr<Services> services_;
     Workspace workspace_;
@@ -125,6 +144,10 @@ private:
     QPointer<RandomWindow> random_;
     QPointer<PrimesWindow> primes_;
     QPointer<PassKeyWindow> passKey_;
+    QPointer<SummaryWindow> summary_;
+    QPointer<TTestWindow> tTest_;
+    QPointer<AnovaWindow> anova_;
+    QPointer<CorrelationWindow> correlation_;
 };
 
 }  // namespace vorn

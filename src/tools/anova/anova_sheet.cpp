@@ -1,0 +1,130 @@
+#include "tools/anova/anova_sheet.h"
+
+#include <cmath>
+
+#include "tools/anova/one_way_anova.h"
+#include "tools/numeric/critical_table.h"
+#include "workspace/drive.h"
+#include "workspace/number_text.h"
+#include "workspace/sequential_files.h"
+#include "workspace/services.h"
+#include "workspace/tabrix_session.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int kMostColumns = 50;
+const QString kTable95 = QStringLiteral("c:\\VORN\\Test\\Text\\TukeyKPX95.txt");
+const QString kTable99 = QStringLiteral("c:\\VORN\\Test\\Text\\TukeyKPX99.txt");
+const QString kDifferenceMask = QStringLiteral("#####.00");
+
+void inputError(Session& session) {
+    session.services.msgBox(QStringLiteral("Input error - check data and/or matrix dimensions"),
+                            Buttons::Ok, Icon::Critical,
+                            QStringLiteral("Input error - correct and continue"));
+}
+
+// A difference is coloured against its own pair's HSD, both as two decimals show them.
+OleColor differenceColour(const QString& difference, double hsd05, double hsd01) {
+    const double shown = *readNumber(difference);
+    const auto caption = [](double hsd) {
+        return readLeadingNumber(formatMask(hsd, kDifferenceMask));
+    };
+    if (caption(hsd01) < shown) {
+        return kCyan;
+    }
+    if (caption(hsd05) < shown) {
+        return kRed;
+    }
+    return kWhite;
+}
+
+}  // namespace
+
+AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
+                              AnovaSheet& sheet) {
+    try {
+        loadCriticalTable(session.files, session.drive.resolve(kTable95), sheet.grdTukey95, true);
+        loadCriticalTable(session.files, session.drive.resolve(kTable99), sheet.grdTukey99, true);
+    } catch (const FileError&) {
+        inputError(session);
+        return AnovaOutcomeKind::Failed;
+    } catch (const GridError&) {
+        inputError(session);
+        return AnovaOutcomeKind::Failed;
+    }
+    FlexGrid& grid = sheet.grdTukey;
+    const FlexGrid::BulkUpdate batch(grid);
+    sheet.lstVar1.clear();
+    grid.clear();
+    grid.resize(matrix.rows(), matrix.cols());
+    stats::AnovaRequest request;
+    request.pairProbabilities = false;
+    for (int c = 1; c < matrix.cols(); ++c) {
+        if (!selected.value(c - 1)) {
+            continue;
+        }
+        const int k = static_cast<int>(request.columns.size()) + 1;
+        grid.resize(k + 1, k + 1);
+        const QString id = matrix.textAt(0, c);
+        grid.setTextAt(0, k, id);
+        grid.setTextAt(k, 0, id);
+        sheet.lstVar1 << id;
+        request.fields << id;
+        QStringList cells;
+        for (int r = 1; r < matrix.rows(); ++r) {
+            cells << matrix.textAt(r, c);
+        }
+        request.columns.push_back(cells);
+    }
+    const int k = static_cast<int>(request.columns.size());
+    if (k < 3) {
+        session.services.msgBox(QStringLiteral("Please select 3 or more variables"), Buttons::Ok,
+                                Icon::Critical, QString());
+        return AnovaOutcomeKind::TooFewFields;
+    }
+    const stats::AnovaOutcome outcome = stats::oneWayAnova(request);
+    if (outcome.problem || matrix.cols() > kMostColumns) {
+        inputError(session);
+        return AnovaOutcomeKind::Failed;
+    }
+    const stats::AnovaResult& r = outcome.result;
+    sheet.lstMean.clear();
+    for (const double mean : r.mean) {
+        sheet.lstMean << formatMask(mean, QStringLiteral("####.00"));
+    }
+    auto& c = sheet.captions;
+    c[QStringLiteral("lblSS1")] = formatMask(r.ssBetween, u"######.00");
+    c[QStringLiteral("lblSS2")] = formatMask(r.ssWithin, u"######.00");
+    c[QStringLiteral("lbldf1")] = formatMask(r.dfBetween, u"####");
+    c[QStringLiteral("lbldf2")] = formatMask(r.dfWithin, u"####");
+    c[QStringLiteral("lblMS1")] = formatMask(r.msBetween, u"#####.00");
+    c[QStringLiteral("lblMS2")] = formatMask(r.msWithin, u"#####.00");
+    c[QStringLiteral("lblF")] = formatMask(r.f, u"###.00");
+    c[QStringLiteral("lblAlpha1")] = formatMask(r.p, u"#.000000");
+    sheet.alphaColor = r.p <= 0.01 ? kCyan : r.p <= 0.05 ? kRed : kWhite;
+    c[QStringLiteral("lblHSD05")] = formatMask(r.hsd05, kDifferenceMask);
+    c[QStringLiteral("lblHsd01")] = formatMask(r.hsd01, kDifferenceMask);
+
+    for (int i = 1; i <= k; ++i) {
+        for (int j = 1; j <= k; ++j) {
+            const double diff = std::fabs(r.mean[static_cast<std::size_t>(j - 1)] -
+                                          r.mean[static_cast<std::size_t>(i - 1)]);
+            grid.setTextAt(i, j, formatMask(diff, kDifferenceMask));
+            grid.setBackColorAt(i, j, kWhite);
+        }
+    }
+    for (const stats::AnovaPair& pair : r.pairs) {
+        const QString text = formatMask(pair.diff, kDifferenceMask);
+        const OleColor colour = differenceColour(text, pair.hsd05, pair.hsd01);
+        for (const auto& [i, j] :
+             {std::pair{pair.a + 1, pair.b + 1}, std::pair{pair.b + 1, pair.a + 1}}) {
+            grid.setTextAt(i, j, text);
+            grid.setBackColorAt(i, j, colour);
+        }
+    }
+    return AnovaOutcomeKind::Done;
+}
+
+}  // namespace vorn

@@ -1,0 +1,242 @@
+#include "tools/anova/ui/anova_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "present/ui/printing.h"
+#include "qt/app_icon.h"
+#include "qt/clickable_label.h"
+#include "qt/close_box.h"
+#include "qt/commands.h"
+#include "qt/control_makers.h"
+#include "qt/design_name.h"
+#include "qt/fonts.h"
+#include "qt/grid_view.h"
+#include "qt/qt_colors.h"
+#include "tools/shared/ui/tool_window_parts.h"
+#include "workspace/info_text.h"
+#include "workspace/services.h"
+#include "workspace/tabrix_session.h"
+
+namespace vorn {
+
+namespace {
+
+QLabel* valueCaption(const char* designName) {
+    auto* label = withDesignName(new QLabel, designName);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(64);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+AnovaWindow::AnovaWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
+    withDesignName(this, "frmFisher");
+    setWindowTitle(QStringLiteral("One Way ANOVA"));
+    setWindowIcon(tabrixIcon());
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#frmFisher { background: white; }"));
+
+    lblHeader = toolLabel(QStringLiteral("Fisher-Tukey One-Way Analysis of Variance"), "lblHeader",
+                          QStringLiteral("Times New Roman"), 15.75, true, kRed, kWhite);
+    lblHeader->setAlignment(Qt::AlignCenter);
+    lblWhat = withDesignName(new ClickableLabel(QStringLiteral("What is this Fisher-Tukey Test?")),
+                             "lblWhat");
+    lblWhat->setStyleSheet(QStringLiteral("QLabel { background: #00ff00; padding: 4px 10px; }"));
+    lbllstMeanS =
+        toolLabel(QStringLiteral("Select Variables"), "lbllstMeanS", {}, 0, false, kBlack, kGreen);
+    tstSelect = fieldSelectionList("tstSelect", QStringLiteral("Select Variables"));
+    tstSelect->setMinimumWidth(190);
+    tstSelect->setMaximumWidth(260);
+    lstVariable = toolLabel(QStringLiteral("Variable"), "lstVariable", {}, 0, true);
+    lblMean = toolLabel(QStringLiteral("Mean"), "lblMean", {}, 0, true);
+    lstVar1 = makeList("lstVar1", QStringLiteral("Variable"));
+    lstMean = makeList("lstMean", QStringLiteral("Mean"));
+    for (QListWidget* list : {lstVar1, lstMean}) {
+        list->setMinimumWidth(90);
+        list->setMaximumWidth(126);
+    }
+    lblSummary = toolLabel(QStringLiteral("Summary Statistics"), "lblSummary", {}, 13.5, true);
+    lblSignificant = legendLabel(QStringLiteral("F=White indicates no difference between means"),
+                                 "lblSignificant", kWhite);
+    lblSigYes = legendLabel(QStringLiteral("F=Red indicates a difference at the 95% level"),
+                            "lblSigYes", kRed);
+    lblVsig = legendLabel(QStringLiteral("F=Blue indicatesa diffenence at the 99% level"),
+                          "lblVsig", kCyan);
+    lblTukey =
+        toolLabel(QStringLiteral("Tukey Table"), "lblTukey", QStringLiteral("Arial"), 14.25, true);
+    lblTukey95 = toolLabel(QStringLiteral("Tukey .05"), "lblTukey95", {}, 0, true);
+    grdTukey95 = resultGrid(sheet_.grdTukey95, "grdTukey95", QStringLiteral("Tukey .05"));
+    lblTukey99 = toolLabel(QStringLiteral("Tukey .01"), "lblTukey99", {}, 0, true);
+    grdTukey99 = resultGrid(sheet_.grdTukey99, "grdTukey99", QStringLiteral("Tukey .01"));
+    cmdCompute = makeButton(QStringLiteral("Compute"), "cmdCompute");
+    cmdBack = makeButton(QStringLiteral("Back to Spreadsheet"), "cmdBack");
+    cmdPrint = makeButton(QStringLiteral("Print this form"), "cmdPrint");
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(lblHeader, 1);
+    heading->addWidget(lblWhat);
+
+    auto* means = new QGridLayout;
+    means->addWidget(lstVariable, 0, 0);
+    means->addWidget(lblMean, 0, 1);
+    means->addWidget(lstVar1, 1, 0);
+    means->addWidget(lstMean, 1, 1);
+
+    auto* select = new QVBoxLayout;
+    select->addWidget(lbllstMeanS);
+    select->addWidget(tstSelect, 1);
+    select->addWidget(cmdCompute);
+    select->addSpacing(6);
+    select->addLayout(means, 1);
+
+    auto* summary = new QVBoxLayout;
+    summary->addWidget(lblSummary);
+    summary->addWidget(buildSummary());
+    for (QLabel* legend : {lblSignificant, lblSigYes, lblVsig}) {
+        legend->setWordWrap(true);
+        summary->addWidget(legend);
+    }
+    summary->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addLayout(select);
+    top->addLayout(summary, 2);
+    top->addWidget(buildTukey(), 3);
+
+    auto* tables = new QGridLayout;
+    tables->addWidget(lblTukey95, 0, 0);
+    tables->addWidget(lblTukey99, 0, 1);
+    tables->addWidget(grdTukey95, 1, 0);
+    tables->addWidget(grdTukey99, 1, 1);
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(cmdPrint);
+    commands->addWidget(cmdBack);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+    layout->addLayout(heading);
+    layout->addLayout(top, 3);
+    layout->addLayout(tables, 2);
+    layout->addLayout(commands);
+    resize(1240, 780);
+
+    onCommand(cmdCompute, [this] { compute(); });
+    connect(lblWhat, &ClickableLabel::clicked, this, [this] {
+        showInformation(InfoUses::anova(),
+                        session_.infoWindows.textBox(QStringLiteral("frmTestFInfo")),
+                        session_.drive, session_.files, session_.services);
+    });
+    onCommand(cmdBack, [this] { returnToConsole(session_, &TabrixWindows::unloadAnova); });
+    onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
+    onCloseBox(this, cmdBack);
+}
+
+QGroupBox* AnovaWindow::buildSummary() {
+    Summary = withDesignName(new QGroupBox, "Summary");
+    auto* grid = new QGridLayout(Summary);
+    grid->setHorizontalSpacing(14);
+    const char* const headings[] = {"Source of Variance", "SS", "df", "MS", "F", "Alpha"};
+    for (int c = 0; c < 6; ++c) {
+        auto* label = new QLabel(QString::fromLatin1(headings[c]));
+        label->setFont(namedFont(QStringLiteral("Arial"), 10, true));
+        if (c == 4) {
+            withDesignName(label, "lblFfinal");
+        }
+        grid->addWidget(label, 0, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Between Groups")), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Within Groups")), 2, 0);
+    const struct {
+        const char* name;
+        int row;
+        int col;
+    } places[] = {{"lblSS1", 1, 1},    {"lbldf1", 1, 2}, {"lblMS1", 1, 3}, {"lblF", 1, 4},
+                  {"lblAlpha1", 1, 5}, {"lblSS2", 2, 1}, {"lbldf2", 2, 2}, {"lblMS2", 2, 3}};
+    for (const auto& place : places) {
+        QLabel* label = valueCaption(place.name);
+        captions.insert(QString::fromLatin1(place.name), label);
+        grid->addWidget(label, place.row, place.col);
+    }
+    for (const char* coloured : {"lblF", "lblAlpha1"}) {
+        captions.value(QString::fromLatin1(coloured))
+            ->setStyleSheet(QStringLiteral("QLabel { background: white; padding: 2px 4px; }"));
+    }
+    return Summary;
+}
+
+QWidget* AnovaWindow::buildTukey() {
+    auto* frame = new QGroupBox;
+    auto* layout = new QVBoxLayout(frame);
+    auto* hsd = new QHBoxLayout;
+    for (const auto& [caption, name, valueName] : {std::tuple{"HSD(.05)=", "Label6", "lblHSD05"},
+                                                   std::tuple{"HSD(.01)=", "Label9", "lblHsd01"}}) {
+        auto* label = withDesignName(new QLabel(QString::fromLatin1(caption)), name);
+        QLabel* value = valueCaption(valueName);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setBuddy(value);
+        captions.insert(QString::fromLatin1(valueName), value);
+        hsd->addWidget(label);
+        hsd->addWidget(value);
+    }
+    hsd->addStretch(1);
+    grdTukey = resultGrid(sheet_.grdTukey, "grdTukey", QStringLiteral("Tukey Table"));
+    layout->addWidget(lblTukey);
+    layout->addLayout(hsd);
+    layout->addWidget(grdTukey, 1);
+    return frame;
+}
+
+// The grid views go before the grids they show, which the window's members hold.
+AnovaWindow::~AnovaWindow() {
+    delete grdTukey;
+    delete grdTukey95;
+    delete grdTukey99;
+}
+
+void AnovaWindow::appendFields(const QStringList& fieldIds) {
+    tstSelect->addItems(fieldIds);
+}
+
+void AnovaWindow::showSheet() {
+    lstVar1->clear();
+    lstVar1->addItems(sheet_.lstVar1);
+    lstMean->clear();
+    lstMean->addItems(sheet_.lstMean);
+    for (auto it = sheet_.captions.cbegin(); it != sheet_.captions.cend(); ++it) {
+        if (QLabel* label = captions.value(it.key())) {
+            label->setText(it.value());
+        }
+    }
+    const QString style = QStringLiteral("QLabel { background: %1; padding: 2px 4px; }")
+                              .arg(toQColor(sheet_.alphaColor).name());
+    captions.value(QStringLiteral("lblF"))->setStyleSheet(style);
+    captions.value(QStringLiteral("lblAlpha1"))->setStyleSheet(style);
+}
+
+void AnovaWindow::compute() {
+    session_.services.setBusy(true);
+    session_.windows.setConsoleVisible(false);
+    const AnovaOutcomeKind outcome = anovaCompute(session_, session_.windows.loadConsole().CCost,
+                                                  selectedItems(tstSelect), sheet_);
+    if (outcome == AnovaOutcomeKind::Failed) {
+        returnToConsole(session_, &TabrixWindows::unloadAnova);
+    } else {
+        showSheet();
+    }
+    session_.services.setBusy(false);
+}
+
+}  // namespace vorn

@@ -1,0 +1,128 @@
+#include "tools/correlation/ui/correlation_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "present/ui/printing.h"
+#include "qt/app_icon.h"
+#include "qt/clickable_label.h"
+#include "qt/close_box.h"
+#include "qt/commands.h"
+#include "qt/control_makers.h"
+#include "qt/design_name.h"
+#include "qt/fonts.h"
+#include "qt/grid_view.h"
+#include "tools/shared/ui/tool_window_parts.h"
+#include "workspace/info_text.h"
+#include "workspace/tabrix_session.h"
+
+namespace vorn {
+
+CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
+    withDesignName(this, "frmCorrelate");
+    setWindowTitle(QStringLiteral("Correlation"));
+    setWindowIcon(tabrixIcon());
+
+    lblTitle = toolLabel(QStringLiteral("The Pearson r coefficient of correlation"), "lblTitle",
+                         QStringLiteral("Arial"), 15.75, true, kRed, kWhite);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblWhatC =
+        withDesignName(new ClickableLabel(QStringLiteral("What is Pearson's r?")), "lblWhatC");
+    lblWhatC->setStyleSheet(QStringLiteral("QLabel { background: #00ff00; padding: 4px 10px; }"));
+    lblSelect = toolLabel(QStringLiteral("Select Variables to Correlate"), "lblSelect");
+    lstVar = fieldSelectionList("lstVar", QStringLiteral("Select Variables to Correlate"));
+    lstVar->setMinimumWidth(220);
+    cmdCompute = makeButton(QStringLiteral("Compute"), "cmdCompute");
+    cmdReturn = makeButton(QStringLiteral("Return to Spreadsheet"), "cmdReturn");
+    cmdPrint = makeButton(QStringLiteral("Print this form"), "cmdPrint");
+
+    lblMatrix = toolLabel(QStringLiteral("Matrix of Correlation Coefficients"), "lblMatrix", {},
+                          13.5, true);
+    grdR = resultGrid(sheet_.grdR, "grdR", QStringLiteral("Matrix of Correlation Coefficients"));
+    Label1 = legendLabel(QStringLiteral("White color indicates no significant correlation"),
+                         "Label1", kWhite);
+    Label2 = legendLabel(
+        QStringLiteral("Green color indicates significance at the 95% level of confidence"),
+        "Label2", kGreen);
+    Label3 = legendLabel(
+        QStringLiteral("Blue color indicates significance at the 99% level of confidence"),
+        "Label3", kCyan);
+    lblCritical = toolLabel(QString(), "lblCritical");
+    lblCritical->setWordWrap(true);
+    lblRSIG = toolLabel(QStringLiteral("Significance of R"), "lblRSIG", {}, 0, true);
+    grdRSIG = resultGrid(sheet_.grdRSIG, "grdRSIG", QStringLiteral("Significance of R"));
+    grdRSIG->setMinimumWidth(230);
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(lblTitle, 1);
+    heading->addWidget(lblWhatC);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(lblSelect);
+    left->addWidget(lstVar, 1);
+    left->addWidget(cmdCompute);
+
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(lblMatrix);
+    centre->addWidget(grdR, 1);
+    for (QLabel* legend : {Label1, Label2, Label3}) {
+        centre->addWidget(legend);
+    }
+    centre->addWidget(lblCritical);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(lblRSIG);
+    right->addWidget(grdRSIG, 1);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(18);
+    body->addLayout(left);
+    body->addLayout(centre, 1);
+    body->addLayout(right);
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(cmdPrint);
+    commands->addWidget(cmdReturn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+    layout->addLayout(heading);
+    layout->addLayout(body, 1);
+    layout->addLayout(commands);
+    resize(1180, 760);
+
+    onCommand(cmdCompute, [this] { compute(); });
+    connect(lblWhatC, &ClickableLabel::clicked, this, [this] {
+        showInformation(InfoUses::correlation(),
+                        session_.infoWindows.textBox(QStringLiteral("frmTestCInfo")),
+                        session_.drive, session_.files, session_.services);
+    });
+    onCommand(cmdReturn, [this] { returnToConsole(session_, &TabrixWindows::unloadCorrelation); });
+    onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
+    onCloseBox(this, cmdReturn);
+}
+
+// The grid views go before the grids they show, which the window's members hold.
+CorrelationWindow::~CorrelationWindow() {
+    delete grdR;
+    delete grdRSIG;
+}
+
+void CorrelationWindow::appendFields(const QStringList& fieldIds) {
+    lstVar->addItems(fieldIds);
+}
+
+void CorrelationWindow::compute() {
+    correlationCompute(session_, session_.windows.loadConsole().CCost, selectedItems(lstVar),
+                       sheet_);
+    lblCritical->setText(sheet_.lblCritical);
+}
+
+}  // namespace vorn

@@ -1,0 +1,74 @@
+#include "tools/shared/ui/tool_window_parts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+
+#include "qt/design_name.h"
+#include "qt/fonts.h"
+#include "qt/grid_view.h"
+#include "qt/qt_colors.h"
+#include "workspace/tabrix_session.h"
+
+namespace vorn {
+
+namespace {
+
+QString colourRule(const char* property, OleColor colour) {
+    return QStringLiteral("%1: %2;").arg(QLatin1String(property), toQColor(colour).name());
+}
+
+}  // namespace
+
+QLabel* toolLabel(const QString& text, const char* designName, const QString& family, double points,
+                  bool bold, OleColor textColour, OleColor background) {
+    auto* label = withDesignName(new QLabel(text), designName);
+    if (!family.isEmpty()) {
+        label->setFont(namedFont(family, points, bold));
+    } else if (points > 0) {
+        setPoints(label, points, bold);
+    }
+    QString style = colourRule("color", textColour);
+    if (background != kDefaultCellColor) {
+        style += colourRule("background", background);
+    }
+    label->setStyleSheet(QStringLiteral("QLabel { %1 padding: 2px 6px; }").arg(style));
+    return label;
+}
+
+QLabel* legendLabel(const QString& text, const char* designName, OleColor background) {
+    auto* label = toolLabel(text, designName, {}, 0, false, kBlack, background);
+    label->setStyleSheet(
+        label->styleSheet() +
+        QStringLiteral(" QLabel { border: 1px solid #808080; padding: 4px 8px; }"));
+    return label;
+}
+
+QListWidget* fieldSelectionList(const char* designName, const QString& accessibleName) {
+    auto* list = withDesignName(new QListWidget, designName);
+    list->setAccessibleName(accessibleName);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    return list;
+}
+
+QList<bool> selectedItems(const QListWidget* list) {
+    QList<bool> selected;
+    for (int i = 0; i < list->count(); ++i) {
+        selected << list->item(i)->isSelected();
+    }
+    return selected;
+}
+
+GridView* resultGrid(FlexGrid& grid, const char* designName, const QString& accessibleName) {
+    auto* view = withDesignName(new GridView(grid), designName);
+    view->setAccessibleName(accessibleName);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return view;
+}
+
+void returnToConsole(Session& session, void (TabrixWindows::*unload)()) {
+    (session.windows.*unload)();
+    session.windows.showConsole();
+}
+
+}  // namespace vorn

@@ -1,0 +1,193 @@
+#include "tools/summary/ui/summary_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "present/ui/printing.h"
+#include "qt/app_icon.h"
+#include "qt/close_box.h"
+#include "qt/commands.h"
+#include "qt/control_makers.h"
+#include "qt/design_name.h"
+#include "qt/fonts.h"
+#include "tools/shared/ui/tool_window_parts.h"
+#include "tools/summary/ui/modal_list_model.h"
+#include "workspace/info_text.h"
+#include "workspace/tabrix_session.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr int kModalColumns = 10;
+
+// The fixed caption of each value caption, top to bottom.
+const char* const kCaptions[] = {
+    "Number of Data Points", "Arithmetic Mean", "Geometric Mean",
+    "Harmonic Mean",         "Median",          "Variance",
+    "Standard Deviation",    "Probable Error",  "Smallest Element",
+    "Largest Element",       "Range",           "Pearsonian Skewness:",
+    " 3rd Moment",           "Sk-Standardized", "Fourth Moment-Kurtosis",
+    "KU-Standarized"};
+
+}  // namespace
+
+SummaryWindow::SummaryWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
+    withDesignName(this, "frmSumStat");
+    setWindowTitle(QStringLiteral("SUMMARY STATISTICS"));
+    setWindowIcon(tabrixIcon());
+    setFont(namedFont(QStringLiteral("Arial"), 12, true));
+    setAttribute(Qt::WA_StyledBackground);
+
+    lblStatistics = toolLabel(QStringLiteral(" MEASURES OF CENTRAL TENDENCY AND VARIABILITY"),
+                              "lblStatistics", QStringLiteral("Arial"), 14, true, kRed, kWhite);
+    lblStatistics->setFrameShape(QFrame::Box);
+    Label1 = toolLabel(QString(), "Label1", QStringLiteral("Arial"), 14.25, true, kBlack, kWhite);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setMinimumWidth(260);
+    cmdWhat = makeButton(QStringLiteral("What are summary statistics?"), "cmdWhat");
+
+    Label17 = toolLabel(QStringLiteral("Select Summary Field"), "Label17");
+    lstFields = makeList("lstFields", QStringLiteral("Select Summary Field"));
+    lstFields->setMinimumWidth(220);
+
+    lblMoses = toolLabel(QStringLiteral("Modals"), "lblMoses");
+    modal_ = new ModalListModel(this);
+    lstModes = withDesignName(new QListView, "lstModes");
+    lstModes->setAccessibleName(QStringLiteral("Modals"));
+    lstModes->setModel(modal_);
+    lstModes->setUniformItemSizes(true);
+    lstModes->setFlow(QListView::TopToBottom);
+    lstModes->setWrapping(true);
+    lstModes->setResizeMode(QListView::Adjust);
+    lstModes->setLayoutMode(QListView::Batched);
+    lstModes->setBatchSize(5000);
+    lstModes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstModes->setFont(namedFont(QStringLiteral("Arial"), 10));
+    lstModes->setMinimumHeight(150);
+
+    cmdExit = makeButton(QStringLiteral("Back to Spreadsheet"), "cmdExit");
+    cmdPrint = makeButton(QStringLiteral("Print this form"), "cmdPrint");
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdWhat, cmdExit, cmdPrint, lstFields,
+                                                            Label17, lblMoses}) {
+        control->setFont(font());
+    }
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(lblStatistics);
+    heading->addWidget(Label1, 1);
+    heading->addWidget(cmdWhat);
+
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(Label17);
+    fields->addWidget(lstFields, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(24);
+    middle->addLayout(fields);
+    middle->addWidget(buildResults(), 1);
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(cmdPrint);
+    commands->addWidget(cmdExit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+    layout->addLayout(heading);
+    layout->addLayout(middle, 3);
+    layout->addWidget(lblMoses);
+    layout->addWidget(lstModes, 2);
+    layout->addLayout(commands);
+    resize(1180, 760);
+
+    onItemChosen(lstFields, [this](int row) { chooseField(row); });
+    onCommand(cmdWhat, [this] {
+        showInformation(InfoUses::summaryStatistics(),
+                        session_.infoWindows.textBox(QStringLiteral("frmSumInfo")), session_.drive,
+                        session_.files, session_.services);
+    });
+    onCommand(cmdExit,
+              [this] { returnToConsole(session_, &TabrixWindows::unloadSummaryStatistics); });
+    onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
+    onCloseBox(this, cmdExit);
+}
+
+QWidget* SummaryWindow::buildResults() {
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(28);
+    grid->setVerticalSpacing(4);
+    const QStringList& names = SummarySheet::valueLabels();
+    for (int row = 0; row < names.size(); ++row) {
+        auto* caption = new QLabel(QString::fromLatin1(kCaptions[row]));
+        auto* value = withDesignName(new QLabel, names[row].toLatin1().constData());
+        caption->setFont(font());
+        value->setFont(font());
+        value->setMinimumWidth(170);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        caption->setBuddy(value);
+        values.insert(names[row], value);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(value, row, 1);
+    }
+    Label18 = toolLabel(QStringLiteral("Geometric Mean Cannot Be Computed From This Data"),
+                        "Label18", {}, 0, false, kRed);
+    Label19 = toolLabel(QStringLiteral("Harmonic Mean Cannot Be Computed From This Data"),
+                        "Label19", {}, 0, false, kRed);
+    for (QLabel* notice : {Label18, Label19}) {
+        QSizePolicy policy = notice->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        notice->setSizePolicy(policy);
+        notice->hide();
+    }
+    grid->addWidget(Label18, 2, 2);
+    grid->addWidget(Label19, 3, 2);
+    grid->setColumnStretch(3, 1);
+    return box;
+}
+
+void SummaryWindow::prepare(const QStringList& fieldIds) {
+    lstFields->show();
+    sheet_.blankValues();
+    showSheet();
+    lstFields->clear();
+    lstFields->addItems(fieldIds);
+}
+
+void SummaryWindow::chooseField(int index) {
+    summaryFieldClick(session_, session_.windows.loadConsole().CCost, index, sheet_);
+    if (!sheet_.modal.empty()) {
+        modal_->setValues(std::move(sheet_.modal));
+        sheet_.modal.clear();
+    }
+    showSheet();
+}
+
+void SummaryWindow::showSheet() {
+    Label1->setText(sheet_.Label1);
+    for (auto it = sheet_.values.cbegin(); it != sheet_.values.cend(); ++it) {
+        if (QLabel* label = values.value(it.key())) {
+            label->setText(it.value());
+        }
+    }
+    Label18->setVisible(sheet_.Label18Visible);
+    Label19->setVisible(sheet_.Label19Visible);
+}
+
+void SummaryWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Ten columns across the list's width.
+    const int width = std::max(60, (lstModes->viewport()->width() - 4) / kModalColumns);
+    lstModes->setGridSize(QSize(width, lstModes->fontMetrics().height() + 4));
+}
+
+}  // namespace vorn

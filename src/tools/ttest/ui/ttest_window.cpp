@@ -1,0 +1,163 @@
+#include "tools/ttest/ui/ttest_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "present/ui/printing.h"
+#include "qt/app_icon.h"
+#include "qt/clickable_label.h"
+#include "qt/close_box.h"
+#include "qt/commands.h"
+#include "qt/control_makers.h"
+#include "qt/design_name.h"
+#include "qt/fonts.h"
+#include "qt/grid_view.h"
+#include "tools/shared/ui/tool_window_parts.h"
+#include "workspace/info_text.h"
+#include "workspace/services.h"
+#include "workspace/tabrix_session.h"
+
+namespace vorn {
+
+TTestWindow::TTestWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
+    withDesignName(this, "frmTestM");
+    setWindowTitle(QStringLiteral("MeanT"));
+    setWindowIcon(tabrixIcon());
+
+    LBLtITLE = toolLabel(QStringLiteral("     The t test for independent variables - t for 2"),
+                         "LBLtITLE", QStringLiteral("Arial"), 15.75, true, kRed, kWhite);
+    LBLtITLE->setAlignment(Qt::AlignCenter);
+    lblWhat = withDesignName(new ClickableLabel(QStringLiteral("What is Gossett?")), "lblWhat");
+    lblWhat->setStyleSheet(QStringLiteral("QLabel { background: #00ff00; padding: 4px 10px; }"));
+    lblSelect = toolLabel(QStringLiteral("Select Means to Test"), "lblSelect");
+    tstSelect = fieldSelectionList("tstSelect", QStringLiteral("Select Means to Test"));
+    tstSelect->setMinimumWidth(200);
+    lblGrey = legendLabel(QStringLiteral("White alpha indicates no Statistically acceptable "
+                                         "difference between means"),
+                          "lblGrey", kWhite);
+    Label2 = legendLabel(
+        QStringLiteral("Green alpha indicates means differ at the 95%  confidence level"), "Label2",
+        kGreen);
+    Label3 = legendLabel(
+        QStringLiteral("Blue   alpha indicates means differ at the 99% confidence level"), "Label3",
+        kCyan);
+    lblAlpha = toolLabel(QStringLiteral("Alpha Computed"), "lblAlpha", {}, 0, true);
+    lblAlpha->setAlignment(Qt::AlignCenter);
+    lblT = toolLabel(QStringLiteral("t-Computed"), "lblT", {}, 0, true);
+    grdMeans = resultGrid(sheet_.grdMeans, "grdMeans", QStringLiteral("t-Computed"));
+    cmdCompute = makeButton(QStringLiteral("Compute"), "cmdCompute");
+    cmdBack = makeButton(QStringLiteral("Return to Spreadsheet"), "cmdBack");
+    cmdPrint = makeButton(QStringLiteral("Print this form"), "cmdPrint");
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(LBLtITLE, 1);
+    heading->addWidget(lblWhat);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(lblSelect);
+    left->addWidget(tstSelect, 1);
+    left->addWidget(cmdCompute);
+
+    auto* table = new QGridLayout;
+    table->addWidget(lblAlpha, 0, 1);
+    table->addWidget(lblT, 1, 0, Qt::AlignVCenter);
+    table->addWidget(grdMeans, 1, 1);
+    table->setRowStretch(1, 1);
+    table->setColumnStretch(1, 1);
+
+    auto* centre = new QVBoxLayout;
+    centre->addLayout(buildResultLists());
+    centre->addLayout(table, 1);
+    for (QLabel* legend : {lblGrey, Label2, Label3}) {
+        centre->addWidget(legend);
+    }
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(18);
+    body->addLayout(left);
+    body->addLayout(centre, 1);
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(cmdPrint);
+    commands->addWidget(cmdBack);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+    layout->addLayout(heading);
+    layout->addLayout(body, 1);
+    layout->addLayout(commands);
+    resize(1180, 760);
+
+    onCommand(cmdCompute, [this] { compute(); });
+    connect(lblWhat, &ClickableLabel::clicked, this, [this] {
+        showInformation(InfoUses::tTest(),
+                        session_.infoWindows.textBox(QStringLiteral("frmTestMInfo")),
+                        session_.drive, session_.files, session_.services);
+    });
+    onCommand(cmdBack, [this] { returnToConsole(session_, &TabrixWindows::unloadTTests); });
+    onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
+    onCloseBox(this, cmdBack);
+}
+
+QLayout* TTestWindow::buildResultLists() {
+    auto* lists = new QGridLayout;
+    const auto column = [&](int at, QLabel*& heading, QListWidget*& list, const QString& caption,
+                            const char* headingName, const char* listName) {
+        heading = toolLabel(caption, headingName, {}, 0, true);
+        list = makeList(listName, caption);
+        list->setMaximumHeight(130);
+        lists->addWidget(heading, 0, at);
+        lists->addWidget(list, 1, at);
+    };
+    column(0, Label5, lstVariable, QStringLiteral("Variable"), "Label5", "lstVariable");
+    column(1, Label1, lstMean, QStringLiteral("Mean"), "Label1", "lstMean");
+    column(2, Label4, lstStdDev, QStringLiteral("Standard Deviation"), "Label4", "lstStdDev");
+    return lists;
+}
+
+// The grid views go before the grids they show, which the window's members hold.
+TTestWindow::~TTestWindow() {
+    delete grdMeans;
+}
+
+void TTestWindow::appendFields(const QStringList& fieldIds) {
+    tstSelect->addItems(fieldIds);
+}
+
+void TTestWindow::showLists() {
+    const auto fill = [](QListWidget* list, const QStringList& items) {
+        list->clear();
+        list->addItems(items);
+    };
+    fill(lstVariable, sheet_.lstVariable);
+    fill(lstMean, sheet_.lstMean);
+    fill(lstStdDev, sheet_.lstStdDev);
+}
+
+void TTestWindow::compute() {
+    session_.services.setBusy(true);
+    session_.windows.setConsoleVisible(false);
+    hide();
+    const bool kept = tTestCompute(session_, session_.windows.loadConsole().CCost,
+                                   selectedItems(tstSelect), sheet_);
+    if (!kept) {
+        returnToConsole(session_, &TabrixWindows::unloadTTests);
+        session_.services.setBusy(false);
+        return;
+    }
+    showLists();
+    session_.services.setBusy(false);
+    session_.windows.showConsole();
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace vorn
