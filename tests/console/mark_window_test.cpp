@@ -159,7 +159,7 @@ TEST_F(MarkWindowTest, EachOptionRunsItsCommand) {
         ws_.RecordClip = {"pasted"};
         ws_.FieldClip = {"pasted"};
         ws_.SelClip.resize(1, 1);
-        ws_.SelClip.at(0, 0) = "held";
+        ws_.SelClip.set(0, 0, "held");
         c.option->click();
         c.check();
         EXPECT_FALSE(c.option->isChecked());

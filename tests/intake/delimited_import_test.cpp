@@ -154,7 +154,7 @@ protected:
         ws_.InitRows = 3;
         ws_.InitFields = 2;
         ws_.InitMatrix.resize(4, 4);
-        ws_.InitMatrix.at(1, 1) = QStringLiteral("kept");
+        ws_.InitMatrix.set(1, 1, QStringLiteral("kept"));
         Workspace::resizeClip(ws_.FieldClip, 3);
         Workspace::resizeClip(ws_.RecordClip, 2);
         windows_.log.clear();

@@ -315,7 +315,7 @@ TEST_F(NativeFileTest, LoadSetsTheProgramWideState) {
     ws_.BookRows = 7;
     ws_.BookCols = 8;
     ws_.BookMatrix.resize(7, 8);
-    ws_.BookMatrix.at(1, 1) = "old";
+    ws_.BookMatrix.set(1, 1, "old");
     ws_.FieldClip = {"old", "old"};
     ws_.RecordClip = {"old"};
     ws_.NoInitialMatrix = true;
