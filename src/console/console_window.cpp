@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -24,8 +25,8 @@
 #include "console/console_actions.h"
 #include "console/console_navigation.h"
 #include "console/console_toolbar.h"
-#include "qt/control_makers.h"
 #include "qt/app_icon.h"
+#include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
@@ -292,9 +293,10 @@ QLayout* ConsoleWindow::buildBottomRow() {
 }
 
 void ConsoleWindow::refreshIdentifierLists() {
+    // The lists and boxes show string-list models: setting one shares the list, item by
+    // nothing.
     const auto fill = [](auto* control, const QStringList& items) {
-        control->clear();
-        control->addItems(items);
+        static_cast<QStringListModel*>(control->model())->setStringList(items);
     };
     fill(List1, model_.List1);
     fill(cboCInput, model_.cboCInput);

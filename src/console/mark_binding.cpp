@@ -5,6 +5,7 @@
 #include "console/console_window.h"
 #include "console/mark_operations.h"
 #include "console/operation_binding.h"
+#include "console/sort_panel_view.h"
 #include "workspace/console_model.h"
 
 namespace vorn {

@@ -43,14 +43,14 @@ private:
     void endRun();
     void endValue();
 
-    TextMatrix cells_;          // rows 0 .. kDelimitedRowLimit-1 by columns 0 .. limit-1
-    QByteArray bomOrRun_;       // the bytes of a run that a piece boundary cut
-    QString value_;             // the value so far
-    bool started_ = false;      // the byte order mark question is settled
+    TextMatrix cells_;      // rows 0 .. kDelimitedRowLimit-1 by columns 0 .. limit-1
+    QByteArray bomOrRun_;   // the bytes of a run that a piece boundary cut
+    QString value_;         // the value so far
+    bool started_ = false;  // the byte order mark question is settled
     bool anyByte_ = false;
     bool broken_ = false;
-    int lines_ = 0;             // line feeds so far: the row of the current line
-    int commas_ = 0;            // commas on the current line: its current column
+    int lines_ = 0;   // line feeds so far: the row of the current line
+    int commas_ = 0;  // commas on the current line: its current column
     int commasOnLastCommaLine_ = 0;
 };
 

@@ -178,7 +178,9 @@ private:
     void reshapeColors(int rows, int cols);
     // The colour plane is allocated only when a cell is first painted; until then every cell
     // has the default colour.
-    OleColor colorAt(std::size_t i) const { return colors_.empty() ? kDefaultCellColor : colors_[i]; }
+    OleColor colorAt(std::size_t i) const {
+        return colors_.empty() ? kDefaultCellColor : colors_[i];
+    }
     void clampPositions();
     void announceCell(int row, int col);
     void announceShape();

@@ -112,9 +112,9 @@ void appendQuotedLine(QByteArray& out, QAnyStringView text, bool doubleQuotes) {
 
 // Where an item read by item input lies in the bytes at hand.
 struct ItemSpan {
-    qsizetype start = 0;  // first byte of the text
-    qsizetype end = 0;    // one past its last byte
-    qsizetype next = 0;   // where the next item starts
+    qsizetype start = 0;   // first byte of the text
+    qsizetype end = 0;     // one past its last byte
+    qsizetype next = 0;    // where the next item starts
     bool doubled = false;  // the quoted text holds doubled quotes
 };
 
@@ -317,7 +317,8 @@ bool SequentialFiles::isOpen(int number) const {
     return number >= kFirstNumber && number <= kLastNumber && channels_[number];
 }
 
-SequentialFiles::SequentialFiles(qsizetype readPiece) : readPiece_(std::max<qsizetype>(readPiece, 1)) {}
+SequentialFiles::SequentialFiles(qsizetype readPiece)
+    : readPiece_(std::max<qsizetype>(readPiece, 1)) {}
 
 void SequentialFiles::openInput(int number, const QString& path) {
     if (number < kFirstNumber || number > kLastNumber || channels_[number]) {
@@ -366,8 +367,8 @@ QAnyStringView SequentialFiles::inputItemView(int number) {
     if (!item.doubled && isAscii(text, size)) {
         return QLatin1StringView(text, size);
     }
-    ch.decoded = item.doubled ? decodeText(withoutDoubledQuotes(text, size))
-                              : decodeText(text, size);
+    ch.decoded =
+        item.doubled ? decodeText(withoutDoubledQuotes(text, size)) : decodeText(text, size);
     return ch.decoded;
 }
 

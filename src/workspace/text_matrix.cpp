@@ -108,7 +108,8 @@ private:
     Handle appendView(QUtf8StringView text, std::size_t& bytes) {
         const char* data = text.data();
         const auto n = static_cast<std::size_t>(text.size());
-        if (std::all_of(data, data + n, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (std::all_of(data, data + n,
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
             return appendView(QLatin1StringView(data, static_cast<qsizetype>(n)), bytes);
         }
         const QString decoded = text.toString();
@@ -467,9 +468,11 @@ void TextMatrix::arrangeRows(int first, std::span<const int> order) {
               cells_->end(),
               cells->begin() + static_cast<std::ptrdiff_t>(cellCount(first + count, storedCols_)));
     for (int i = 0; i < count; ++i) {
-        const auto from = begin + static_cast<std::ptrdiff_t>(cellCount(first + order[i], storedCols_));
-        std::copy_n(from, width,
-                    cells->begin() + static_cast<std::ptrdiff_t>(cellCount(first + i, storedCols_)));
+        const auto from =
+            begin + static_cast<std::ptrdiff_t>(cellCount(first + order[i], storedCols_));
+        std::copy_n(
+            from, width,
+            cells->begin() + static_cast<std::ptrdiff_t>(cellCount(first + i, storedCols_)));
     }
     cells_ = std::move(cells);
 }

@@ -69,8 +69,13 @@ public:
     // stood in row first+order[i]. `order` must be a permutation of 0 .. order.size()-1.
     void arrangeRows(int first, std::span<const int> order);
 
-    // Bytes the texts of this matrix take in the arena, and the number of cells with a text.
+    // Bytes the texts of this matrix take in the arena.
     std::size_t textBytes() const { return liveBytes_; }
+    // Whether both share their cells (one is an unchanged copy of the other).
+    bool sharesCellsWith(const TextMatrix& other) const {
+        return rows_ == other.rows_ && cols_ == other.cols_ && cells_ == other.cells_ &&
+               storedRows_ == other.storedRows_ && storedCols_ == other.storedCols_;
+    }
 
 private:
     using Handle = std::uint64_t;

@@ -16,6 +16,7 @@
 
 #include "console/console_window.h"
 #include "console/sort_operations.h"
+#include "console/sort_panel_view.h"
 #include "qt/desktop_style.h"
 #include "support/grid_text.h"
 #include "support/session_fixture.h"
