@@ -253,6 +253,10 @@ void TextMatrix::resizeKeeping(int rows, int cols) {
     liveBytes_ = live;
 }
 
+std::size_t TextMatrix::arenaBytes() const {
+    return arena_ ? arena_->bytes() : 0;
+}
+
 QString TextMatrix::at(int row, int col) const {
     const Handle h = handle(row, col);
     return h == 0 ? QString() : arena_->view(h).toString();

@@ -69,8 +69,10 @@ public:
     // stood in row first+order[i]. `order` must be a permutation of 0 .. order.size()-1.
     void arrangeRows(int first, std::span<const int> order);
 
-    // Bytes the texts of this matrix take in the arena.
+    // Bytes the texts of this matrix take in the arena, and the bytes the arena holds (its
+    // own and other matrices' texts, and texts no longer in any cell).
     std::size_t textBytes() const { return liveBytes_; }
+    std::size_t arenaBytes() const;
     // Whether both share their cells (one is an unchanged copy of the other).
     bool sharesCellsWith(const TextMatrix& other) const {
         return rows_ == other.rows_ && cols_ == other.cols_ && cells_ == other.cells_ &&
