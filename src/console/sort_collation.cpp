@@ -2,6 +2,7 @@
 
 #include <unicode/ucol.h>
 
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 
@@ -43,6 +44,17 @@ SortCollation::~SortCollation() {
 
 QLocale SortCollation::userLocale() {
     return QLocale();
+}
+
+const SortCollation& SortCollation::of(const QLocale& locale) {
+    static std::unique_ptr<SortCollation> kept;
+    static QByteArray keptName;
+    const QByteArray name = icuLocaleName(locale);
+    if (!kept || keptName != name) {
+        kept = std::make_unique<SortCollation>(locale);
+        keptName = name;
+    }
+    return *kept;
 }
 
 QString SortCollation::name() const {

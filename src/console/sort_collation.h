@@ -30,6 +30,9 @@ public:
     // names no language: the neutral order of the Unicode Collation Algorithm (CLDR root,
     // which English also uses) stands for it, never the order of character codes.
     static QLocale userLocale();
+    // The collation of `locale`, made once and kept for the next sorts: its tables are loaded
+    // once, not on every sort.
+    static const SortCollation& of(const QLocale& locale);
     // The collation's name as the collation library knows it ("root" for the C locale).
     QString name() const;
 

@@ -29,28 +29,56 @@ const QString kMergeTitle = QStringLiteral("Continue with Merge?");
 struct SortEntry {
     std::uint64_t prefix;
     std::uint32_t record;
+    std::uint32_t key;  // where the record's key starts in the KeyArray
 };
 
-std::uint64_t keyPrefix(const unsigned char* key, std::size_t length) {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        prefix = prefix << 8 | (i < length ? key[i] : 0);
+// The keys side by side, their offsets kept in 32 bits: past 4 GiB of keys (texts of hundreds
+// of characters in millions of records) the later records' keys start on 8-byte boundaries and
+// their offsets count 8-byte units.
+class KeyArray {
+public:
+    explicit KeyArray(std::size_t records) { bytes_.reserve(records * 16); }
+
+    // Appends the key of record `record` (records come in increasing order); answers where it
+    // starts and gives its first eight bytes as a big-endian number.
+    std::uint32_t append(const SortCollation& collation, QAnyStringView text, std::uint32_t record,
+                         std::uint64_t& prefix) {
+        if (coarseFrom_ == kNone && bytes_.size() > 0xFFFFFFFFu - 65536) {
+            coarseFrom_ = record;
+        }
+        if (record >= coarseFrom_) {
+            bytes_.resize((bytes_.size() + 7) / 8 * 8);
+        }
+        const std::size_t at = bytes_.size();
+        const std::size_t length = collation.appendKey(text, bytes_);
+        prefix = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            prefix = prefix << 8 | (i < length ? bytes_[at + i] : 0);
+        }
+        return static_cast<std::uint32_t>(record >= coarseFrom_ ? at / 8 : at);
     }
-    return prefix;
-}
+
+    const char* key(const SortEntry& e) const {
+        const std::size_t at = e.record >= coarseFrom_ ? std::size_t{e.key} * 8 : e.key;
+        return reinterpret_cast<const char*>(bytes_.data() + at);
+    }
+
+private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    std::vector<unsigned char> bytes_;
+    std::uint32_t coarseFrom_ = kNone;  // the first record whose offset counts 8-byte units
+};
 
 // Keys are zero-terminated without zeros inside: equal prefixes that hold the terminator are
 // equal keys, and beyond the prefix the rest compares byte by byte.
-int compareKeys(const SortEntry& a, const SortEntry& b, const std::vector<unsigned char>& keys,
-                const std::vector<std::size_t>& keyAt) {
+int compareKeys(const SortEntry& a, const SortEntry& b, const KeyArray& keys) {
     if (a.prefix != b.prefix) {
         return a.prefix < b.prefix ? -1 : 1;
     }
     if ((a.prefix & 0xFF) == 0) {
         return 0;
     }
-    return std::strcmp(reinterpret_cast<const char*>(keys.data() + keyAt[a.record] + 8),
-                       reinterpret_cast<const char*>(keys.data() + keyAt[b.record] + 8));
+    return std::strcmp(keys.key(a) + 8, keys.key(b) + 8);
 }
 
 // Numbers the exactly equal texts among records that the collation calls equal (case variants):
@@ -134,20 +162,17 @@ FieldOrder sortColumn(const TextMatrix& texts, int column, int first, int count,
                       const SortCollation& collation) {
     const auto n = static_cast<std::size_t>(std::max(count, 0));
     // One key per record, side by side.
-    std::vector<unsigned char> keys;
-    keys.reserve(n * 24);
-    std::vector<std::size_t> keyAt(n);
+    KeyArray keys(n);
     std::vector<SortEntry> entries(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t at = keys.size();
-        const std::size_t length =
-            collation.appendKey(texts.view(first + static_cast<int>(i), column), keys);
-        keyAt[i] = at;
-        entries[i] = {keyPrefix(keys.data() + at, length), static_cast<std::uint32_t>(i)};
+        SortEntry& entry = entries[i];
+        entry.record = static_cast<std::uint32_t>(i);
+        entry.key = keys.append(collation, texts.view(first + static_cast<int>(i), column),
+                                entry.record, entry.prefix);
     }
     // Equal keys keep their records' order.
-    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-        const int order = compareKeys(a, b, keys, keyAt);
+    std::sort(entries.begin(), entries.end(), [&keys](const SortEntry& a, const SortEntry& b) {
+        const int order = compareKeys(a, b, keys);
         return order != 0 ? order < 0 : a.record < b.record;
     });
 
@@ -156,7 +181,7 @@ FieldOrder sortColumn(const TextMatrix& texts, int column, int first, int count,
     result.valueIds.resize(n);
     ExactValues exact(result.valueIds);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i == 0 || compareKeys(entries[i - 1], entries[i], keys, keyAt) != 0) {
+        if (i == 0 || compareKeys(entries[i - 1], entries[i], keys) != 0) {
             exact.startRun();
         }
         const auto record = static_cast<int>(entries[i].record);
@@ -279,6 +304,8 @@ void mergeRecords(FlexGrid& grid, const FieldOrder& order) {
 
 void open(ConsoleModel& console, SortPanel& panel) {
     const FlexGrid& grid = console.CCost;
+    // The language order is made ready while the user picks a field.
+    SortCollation::of(panel.collation.value_or(SortCollation::userLocale()));
     panel.shown = true;
     chooseAscending(panel);
     panel.preview.clear();
@@ -307,7 +334,8 @@ void sortOnField(Session& session, ConsoleModel& console, SortPanel& panel, int 
     FieldOrder order;
     if (inMatrix) {
         session.services.setBusy(true);
-        const SortCollation collation(panel.collation.value_or(SortCollation::userLocale()));
+        const SortCollation& collation =
+            SortCollation::of(panel.collation.value_or(SortCollation::userLocale()));
         order = sortColumn(grid.texts(), column, 1, grid.rows() - 1, panel.descending, collation);
         panel.preview = SortedValues(grid.texts(), column, 1, order.records);
         session.services.setBusy(false);

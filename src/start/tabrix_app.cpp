@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "console/console_window.h"
 #include "intake/input_source_window.h"
 #include "start/about_box.h"
@@ -42,10 +46,26 @@ void present(QWidget* window, bool maximized = false) {
 
 }  // namespace
 
+namespace {
+
+// A matrix's large arrays (cell handles, text chunks, a sort's keys) come from the system and go
+// back to it when freed. The allocator would otherwise raise its threshold after the first
+// large block is freed and keep later temporaries, such as a sort's keys, in the heap after
+// they are freed: a sort's memory would stay with the process.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
+
 TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> services)
     : drive_(driveRoot),
       services_(services ? std::move(services) : desktopServices(drive_)),
-      session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {}
+      session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {
+    keepLargeBlocksApart();
+}
 
 TabrixApp::~TabrixApp() {
     for (QWidget* w : std::initializer_list<QWidget*>{consoleWindow_, startScreen_, inputSource_,
