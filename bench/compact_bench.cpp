@@ -65,7 +65,7 @@ void BM_RestoreMatrixData(benchmark::State& state) {
     s.ws.InitMatrix.resize(grid.rows() + 1, grid.cols() + 1);
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            s.ws.InitMatrix.at(r, c) = grid.textAt(r, c);
+            s.ws.InitMatrix.set(r, c, grid.textAt(r, c));
         }
     }
     for (auto _ : state) {

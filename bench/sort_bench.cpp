@@ -10,6 +10,7 @@
 #include <chrono>
 #include <vector>
 
+#include "console/sort_collation.h"
 #include "console/sort_operations.h"
 #include "workspace/flex_grid.h"
 
@@ -87,13 +88,13 @@ void BM_SortAndMerge(benchmark::State& state, Values values, bool descending) {
         const long long cellSignalsBefore = matrix.cellSignals;
         const auto start = std::chrono::steady_clock::now();
 
-        QStringList keys;
-        keys.reserve(kRecords);
-        for (int r = 1; r <= kRecords; ++r) {
-            keys.append(matrix.grid.textAt(r, kSortField));
-        }
-        const QStringList preview = SortOperations::previewOrder(keys, descending);
-        SortOperations::mergeRecords(matrix.grid, kSortField, preview);
+        // What a sort with merge does: the order with its preview, then the merge.
+        const SortCollation collation(QLocale(QLocale::English, QLocale::UnitedStates));
+        const SortOperations::FieldOrder order = SortOperations::sortColumn(
+            matrix.grid.texts(), kSortField, 1, kRecords, descending, collation);
+        const SortedValues preview(matrix.grid.texts(), kSortField, 1, order.records);
+        benchmark::DoNotOptimize(preview.size());
+        SortOperations::mergeRecords(matrix.grid, order);
 
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -15,23 +15,13 @@ namespace vorn::BookmarkOperations {
 
 namespace {
 
-const QString kNoText;
-
-// A copy emptied by a loader, or never filled, holds fewer cells than the size remembered with
-// it; the cells it lacks read as empty.
-const QString& copiedText(const TextMatrix& copy, int row, int col) {
-    return copy.contains(row, col) ? copy.at(row, col) : kNoText;
-}
-
-// Gives the grid the copy's remembered size and texts.
+// Gives the grid the copy's remembered size and texts. A copy emptied by a loader, or never
+// filled, holds fewer cells than the size remembered with it; the cells it lacks read as empty.
+// The grid shares the copy's texts until either changes.
 void fillFromCopy(FlexGrid& grid, const TextMatrix& copy, int rows, int cols) {
-    const FlexGrid::BulkUpdate batch(grid);
-    grid.resize(rows, cols);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            grid.setTextAt(r, c, copiedText(copy, r, c));
-        }
-    }
+    TextMatrix texts = copy;
+    texts.resizeKeeping(rows, cols);
+    grid.assignTexts(std::move(texts));
 }
 
 void noBookmark(Session& session, const QString& message) {
@@ -62,20 +52,12 @@ void bookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display)
     session.services.setBusy(true);
     session.windows.setConsoleVisible(false);
     book.setVisible(false);
-    ws.BookMatrix.resize(grid.rows() + 1, grid.cols() + 1);
+    // Both copies share the grid's texts until one of them changes.
+    ws.BookMatrix = grid.texts();
+    ws.BookMatrix.resizeKeeping(grid.rows() + 1, grid.cols() + 1);
     ws.BookRows = grid.rows();
     ws.BookCols = grid.cols();
-    {
-        const FlexGrid::BulkUpdate batch(book);
-        book.resize(grid.rows(), grid.cols());
-        for (int r = 0; r < grid.rows(); ++r) {
-            for (int c = 0; c < grid.cols(); ++c) {
-                const QString& text = grid.textAt(r, c);
-                book.setTextAt(r, c, text);
-                ws.BookMatrix.at(r, c) = text;
-            }
-        }
-    }
+    book.assignTexts(grid.texts());
     session.services.setBusy(false);
     ws.BookmarkTaken = true;
     book.setVisible(true);

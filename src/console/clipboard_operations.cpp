@@ -34,7 +34,7 @@ bool present(const FlexGrid& grid, Axis axis, int at) {
     return axis == Axis::Record ? hasRow(grid, at) : hasCol(grid, at);
 }
 
-const QString& textOf(const FlexGrid& grid, Axis axis, int at, int cell) {
+QString textOf(const FlexGrid& grid, Axis axis, int at, int cell) {
     return axis == Axis::Record ? grid.textAt(at, cell) : grid.textAt(cell, at);
 }
 

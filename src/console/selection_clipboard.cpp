@@ -57,7 +57,7 @@ void takeSelection(Session& session, FlexGrid& grid, bool cut) {
     ws.SelClip.resize(grid.rows() + 1, grid.cols() + 1);
     const FlexGrid::BulkUpdate batch(grid);
     forEachCell(grid, heldSelection(ws), [&](int r, int c) {
-        ws.SelClip.at(r, c) = grid.textAt(r, c);
+        ws.SelClip.copyCell(r, c, grid.texts(), r, c);
         if (cut) {
             grid.setTextAt(r, c, QString());
         }

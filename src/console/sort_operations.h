@@ -1,14 +1,47 @@
 #pragma once
 
+#include <QAnyStringView>
+#include <QLocale>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <vector>
+
+#include "workspace/text_matrix.h"
 
 namespace vorn {
 
 class FlexGrid;
+class SortCollation;
 struct ConsoleModel;
 struct Session;
+
+// The preview's values in their order: a column of texts that shares the grid's storage, so a
+// preview of a million values costs one handle each, not a string each.
+class SortedValues {
+public:
+    SortedValues() = default;
+    SortedValues(std::initializer_list<QString> values);
+    explicit SortedValues(const QStringList& values);
+    // The texts of `column` in rows first+records[0], first+records[1], ...
+    SortedValues(const TextMatrix& texts, int column, int first, const std::vector<int>& records);
+
+    qsizetype size() const { return texts_.rows(); }
+    bool isEmpty() const { return texts_.rows() == 0; }
+    QString at(qsizetype i) const { return texts_.at(static_cast<int>(i), 0); }
+    // Valid until this list changes.
+    QAnyStringView view(qsizetype i) const { return texts_.view(static_cast<int>(i), 0); }
+    QStringList toStringList() const;
+    void clear() { texts_ = TextMatrix(); }
+    // Whether both hold the very same list (one was copied from the other since it was made).
+    bool isSameListAs(const SortedValues& other) const {
+        return texts_.sharesCellsWith(other.texts_);
+    }
+
+private:
+    TextMatrix texts_;  // size() x 1
+};
 
 // What the sort shows on the console. The controls come and go together: the frame "SORT ON
 // FIELD" with the field list LstSort and Ascending, the preview list lstSorted and Descending.
@@ -17,7 +50,9 @@ struct SortPanel {
     bool ascending = false;   // optAscending selected
     bool descending = false;  // optDescending selected
     QStringList fields;       // LstSort: the field identifiers, in column order
-    QStringList preview;      // lstSorted: the chosen field's values, in the chosen order
+    SortedValues preview;     // lstSorted: the chosen field's values, in the chosen order
+    // The language whose order the preview takes; unset, the user's (SortCollation::userLocale).
+    std::optional<QLocale> collation;
 };
 
 // Sorting the records by the text of one field: a preview of the field's values in order, then,
@@ -25,14 +60,29 @@ struct SortPanel {
 // Row 0 never moves; colours stay with the cells.
 namespace SortOperations {
 
-// The preview order: ascending by text with letters compared without regard to case and numbers
-// compared as text ("10" before "9"). Values that differ only in case keep the order of their
-// records. Descending reverses the whole list, those ties included.
-QStringList previewOrder(QStringList values, bool descending);
+// One field sorted: the record each preview slot shows and which records hold exactly the same
+// text (case counting), which is what the merge matches on.
+struct FieldOrder {
+    std::vector<int> records;   // slot i of the preview shows record records[i] (0-based)
+    std::vector<int> valueIds;  // by record: equal exactly when the texts are equal exactly
+};
+
+// The preview order of rows first .. first+count-1 of `column`: ascending in the language order
+// of SortCollation (letters without regard to case, numbers as text: "10" before "9"). Texts
+// the order does not tell apart (case variants) keep the order of their records. Descending
+// reverses the whole list, those ties included. Each text's collation key is made once; the
+// sort then compares those compact keys.
+FieldOrder sortColumn(const TextMatrix& texts, int column, int first, int count, bool descending,
+                      const SortCollation& collation);
+
+// The same order for a list of values.
+QStringList previewOrder(const QStringList& values, bool descending,
+                         const QLocale& locale = QLocale());
 
 // The record order the merge gives, as the 0-based index of the record that ends in each slot
-// (slot 0 is grid row 1). `keys` are the field's values by record, `preview` the same values in
-// preview order; throws std::invalid_argument when it is not a rearrangement of them.
+// (slot 0 is grid row 1). `valueOfRecord` gives each record's value (equal numbers for exactly
+// equal texts), `valueOfSlot` the value each slot of the preview shows; throws
+// std::invalid_argument when the slots are not a rearrangement of the records' values.
 //
 // The merge fills the slots from the top. Each slot takes, among the records not yet placed
 // whose value is exactly (case counting) the slot's preview value, the one standing highest in
@@ -42,12 +92,16 @@ QStringList previewOrder(QStringList values, bool descending);
 // 2, 4, 3, 1, record 1 having been moved down twice, past record 3.
 //
 // This is computed by following those moves with, for each distinct value, a heap of the rows
-// its unplaced records stand in: O(n log n) however many values repeat.
+// its unplaced records stand in (all heaps in one array): O(n log n) however many values repeat.
+std::vector<int> mergeOrderByValue(const std::vector<int>& valueOfRecord,
+                                   const std::vector<int>& valueOfSlot);
+// The same for texts: `keys` are the field's values by record, `preview` the same values in
+// preview order.
 std::vector<int> mergeOrder(const QStringList& keys, const QStringList& preview);
 
-// Rearranges the grid's records into the merge order of `column` (every column moves, however
-// wide the matrix) with preview order `preview`.
-void mergeRecords(FlexGrid& grid, int column, const QStringList& preview);
+// Rearranges the grid's records (rows 1 ..) into the merge order of a sorted field: every
+// column moves, however wide the matrix, each record once.
+void mergeRecords(FlexGrid& grid, const FieldOrder& order);
 
 // The handlers.
 // SORT (button or menu): shows the panel with Ascending chosen and lists the field identifiers.

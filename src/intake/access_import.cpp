@@ -26,12 +26,12 @@ TextMatrix accessConsoleMatrix(AccessTable& table) {
     const int records = static_cast<int>(table.records.size());
     TextMatrix grid(records + 1, fields + 1);
     for (int j = 1; j <= fields; ++j) {
-        grid.at(0, j) = table.fields[j - 1];
+        grid.set(0, j, table.fields[j - 1]);
     }
     for (int i = 1; i <= records; ++i) {
         QStringList& record = table.records[static_cast<std::size_t>(i) - 1];
         for (int j = 1; j <= fields; ++j) {
-            grid.at(i, j) = std::move(record[j - 1]);
+            grid.set(i, j, std::move(record[j - 1]));
         }
     }
     return grid;

@@ -7,24 +7,18 @@
 namespace vorn {
 
 void fillGrid(FlexGrid& grid, const TextMatrix& table) {
-    FlexGrid::BulkUpdate bulk(grid);
-    grid.resize(table.rows(), table.cols());
-    for (int r = 0; r < table.rows(); ++r) {
-        for (int c = 0; c < table.cols(); ++c) {
-            grid.setTextAt(r, c, table.at(r, c));
-        }
-    }
+    // Every cell is written, so nothing of a matrix the console held before shows through
+    // where the file has no value.
+    grid.assignTexts(table);
 }
 
 void keepInitialMatrix(Workspace& ws, const TextMatrix& table, int spare) {
     ws.InitRows = table.rows();
     ws.InitFields = table.cols() - 1;
-    ws.InitMatrix.resize(table.rows() + spare, table.cols() + spare);
-    for (int r = 0; r < table.rows(); ++r) {
-        for (int c = 0; c < table.cols(); ++c) {
-            ws.InitMatrix.at(r, c) = table.at(r, c);
-        }
-    }
+    // The copy shares the table's texts (and so the grid's); the spare row and column cost
+    // nothing.
+    ws.InitMatrix = table;
+    ws.InitMatrix.resizeKeeping(table.rows() + spare, table.cols() + spare);
 }
 
 }  // namespace vorn

@@ -18,7 +18,11 @@ namespace vorn {
 
 namespace {
 
-std::optional<QByteArray> readWholeFile(const QString& path) {
+// Pieces of this size are read and parsed one after the other: the file is never held whole.
+constexpr qint64 kReadPiece = 256 * 1024;
+
+// Reads the file a piece at a time into the parser, and stops at once when it breaks a limit.
+std::optional<TextMatrix> readTable(const QString& path) {
     // Only regular files: a device or a pipe could be read forever.
     if (!QFileInfo(path).isFile()) {
         return std::nullopt;
@@ -27,19 +31,25 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly) || file.size() > kDelimitedFileByteLimit) {
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() > kDelimitedFileByteLimit) {
-        return std::nullopt;
+    DelimitedParser parser;
+    QByteArray piece(kReadPiece, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = file.read(piece.data(), kReadPiece);
+        if (n < 0 || file.error() != QFileDevice::NoError) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        total += n;
+        // A file that grows while it is read is held to the same limit.
+        if (total > kDelimitedFileByteLimit ||
+            !parser.feed(QByteArrayView(piece.constData(), static_cast<qsizetype>(n)))) {
+            return std::nullopt;
+        }
     }
-    return bytes;
-}
-
-std::optional<TextMatrix> readTable(const QString& path) {
-    const std::optional<QByteArray> bytes = readWholeFile(path);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return parseDelimitedText(*bytes);
+    return parser.finish();
 }
 
 void showImported(Session& session, const TextMatrix& table, DelimitedSource source) {

@@ -19,65 +19,125 @@ bool endsRun(char c) {
 
 }  // namespace
 
-std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes, DelimitedLimits limits) {
-    if (bytes.startsWith(QByteArrayView(kUtf8Bom))) {
-        bytes = bytes.sliced(3);
+DelimitedParser::DelimitedParser(DelimitedLimits limits)
+    : limits_(limits),
+      cells_(std::min(limits.rows, kDelimitedRowLimit),
+             std::min(limits.columns, kDelimitedColumnLimit)) {}
+
+bool DelimitedParser::feed(QByteArrayView bytes) {
+    if (broken_) {
+        return false;
     }
-    if (bytes.isEmpty()) {
-        return std::nullopt;
+    if (!started_) {
+        // The first three bytes may be a byte order mark; wait until they are all here.
+        bomOrRun_.append(bytes.data(), bytes.size());
+        if (bomOrRun_.size() < 3 && QByteArrayView(kUtf8Bom).startsWith(bomOrRun_)) {
+            return true;
+        }
+        started_ = true;
+        QByteArray first = std::exchange(bomOrRun_, QByteArray());
+        if (first.startsWith(kUtf8Bom)) {
+            first.remove(0, 3);
+        }
+        return first.isEmpty() || feed(first);
     }
-    std::vector<std::vector<QString>> lines;
-    std::vector<QString> line;
-    QString value;
-    int commas = 0;
-    int commasOnLastCommaLine = 0;
+    anyByte_ = anyByte_ || !bytes.isEmpty();
     const qsizetype size = bytes.size();
     qsizetype pos = 0;
     while (pos < size) {
         // Characters are decoded a run at a time, never across a dropped quote or carriage
-        // return: bytes on both sides of one must not join into a single character.
+        // return: bytes on both sides of one must not join into a single character. A run cut
+        // by the end of the piece waits for the rest.
         const qsizetype start = pos;
         while (pos < size && !endsRun(bytes[pos])) {
             ++pos;
         }
-        if (pos > start) {
-            value += decodeText(bytes.data() + start, pos - start);
-        }
         if (pos == size) {
+            bomOrRun_.append(bytes.data() + start, pos - start);
             break;
+        }
+        if (bomOrRun_.isEmpty()) {
+            if (pos > start) {
+                value_ += decodeText(bytes.data() + start, pos - start);
+            }
+        } else {
+            bomOrRun_.append(bytes.data() + start, pos - start);
+            endRun();
         }
         const char separator = bytes[pos++];
         if (separator == ',') {
-            if (commas + 1 >= limits.columns) {
-                return std::nullopt;
+            if (commas_ + 1 >= limits_.columns) {
+                broken_ = true;
+                return false;
             }
-            line.push_back(std::exchange(value, QString()));
-            commasOnLastCommaLine = ++commas;
+            endValue();
+            commasOnLastCommaLine_ = ++commas_;
         } else if (separator == '\n') {
-            if (static_cast<int>(lines.size()) + 1 >= limits.rows) {
-                return std::nullopt;
+            if (lines_ + 1 >= limits_.rows) {
+                broken_ = true;
+                return false;
             }
-            line.push_back(std::exchange(value, QString()));
-            lines.push_back(std::exchange(line, {}));
-            commas = 0;
+            endValue();
+            ++lines_;
+            commas_ = 0;
         }
     }
-    if (lines.empty()) {
-        line.push_back(std::move(value));
-        lines.push_back(std::move(line));
-    }
+    return true;
+}
 
-    const int rows = static_cast<int>(lines.size());
-    const int cols = std::max(commasOnLastCommaLine, 1);
-    TextMatrix matrix(rows, cols);
-    for (int r = 0; r < rows; ++r) {
-        std::vector<QString>& values = lines[static_cast<std::size_t>(r)];
-        const int filled = std::min(cols, static_cast<int>(values.size()));
-        for (int c = 0; c < filled; ++c) {
-            matrix.at(r, c) = std::move(values[static_cast<std::size_t>(c)]);
+void DelimitedParser::endRun() {
+    if (!bomOrRun_.isEmpty()) {
+        value_ += decodeText(bomOrRun_);
+        bomOrRun_.clear();
+    }
+}
+
+void DelimitedParser::endValue() {
+    // Unlimited text (the command line's) makes the matrix grow by doubling; within the
+    // importer's limits it was sized for them at the start.
+    if (lines_ >= cells_.rows() || commas_ >= cells_.cols()) {
+        const auto grown = [](int have, int need, int limit) {
+            return static_cast<int>(
+                std::min<long long>(std::max<long long>(2LL * have, need + 1LL), limit));
+        };
+        cells_.resizeKeeping(grown(cells_.rows(), lines_, limits_.rows),
+                             grown(cells_.cols(), commas_, limits_.columns));
+    }
+    cells_.set(lines_, commas_, value_);
+    value_.clear();
+}
+
+std::optional<TextMatrix> DelimitedParser::finish() {
+    if (!started_) {
+        // Fewer than three bytes came, all of them the start of a byte order mark.
+        started_ = true;
+        QByteArray first = std::exchange(bomOrRun_, QByteArray());
+        if (first.startsWith(kUtf8Bom)) {
+            first.remove(0, 3);
+        }
+        if (!first.isEmpty()) {
+            feed(first);
         }
     }
+    if (broken_ || !anyByte_) {
+        return std::nullopt;
+    }
+    endRun();
+    // A file with no line feed is that one line; otherwise a last line without one is dropped.
+    if (lines_ == 0) {
+        endValue();
+    }
+    const int rows = std::max(lines_, 1);
+    const int cols = std::max(commasOnLastCommaLine_, 1);
+    TextMatrix matrix = std::move(cells_);
+    matrix.resizeKeeping(rows, cols);
     return matrix;
+}
+
+std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes, DelimitedLimits limits) {
+    DelimitedParser parser(limits);
+    parser.feed(bytes);
+    return parser.finish();
 }
 
 }  // namespace vorn

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <climits>
 #include <optional>
 
@@ -33,5 +35,31 @@ struct DelimitedLimits {
     static DelimitedLimits none() { return {INT_MAX, INT_MAX}; }
 };
 std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes, DelimitedLimits limits = {});
+
+// The same reading a piece at a time: the importer feeds the file as it reads it and stops as
+// soon as a limit is broken. Values go straight into the matrix; no piece is kept.
+class DelimitedParser {
+public:
+    explicit DelimitedParser(DelimitedLimits limits = {});
+    // Takes the next bytes of the text. False once a limit is broken: nothing more is needed.
+    bool feed(QByteArrayView bytes);
+    // The matrix, after the last piece; nothing when a limit was broken or no character came.
+    std::optional<TextMatrix> finish();
+
+private:
+    void endRun();
+    void endValue();
+
+    DelimitedLimits limits_;
+    TextMatrix cells_;      // grows as values arrive, never beyond the limits
+    QByteArray bomOrRun_;   // the bytes of a run that a piece boundary cut
+    QString value_;         // the value so far
+    bool started_ = false;  // the byte order mark question is settled
+    bool anyByte_ = false;
+    bool broken_ = false;
+    int lines_ = 0;   // line feeds so far: the row of the current line
+    int commas_ = 0;  // commas on the current line: its current column
+    int commasOnLastCommaLine_ = 0;
+};
 
 }  // namespace vorn

@@ -238,7 +238,7 @@ void KeyboardWizard::enterData() {
                 break;
             }
             state_.lstCosts.items << *value;
-            ws.InitMatrix.at(r, c) = *value;
+            ws.InitMatrix.set(r, c, *value);
         }
     }
     state_.AddCosts.enabled = false;
@@ -264,11 +264,11 @@ void KeyboardWizard::fillConsole() {
     FlexGrid::BulkUpdate batch(cells);
     for (int c = 0; c <= fields; ++c) {
         cells.setTextAt(0, c, ws.FieldIds[static_cast<std::size_t>(c)]);
-        ws.InitMatrix.at(0, c) = ws.FieldIds[static_cast<std::size_t>(c)];
+        ws.InitMatrix.set(0, c, ws.FieldIds[static_cast<std::size_t>(c)]);
     }
     for (int r = 0; r <= records; ++r) {
         cells.setTextAt(r, 0, ws.RecordIds[static_cast<std::size_t>(r)]);
-        ws.InitMatrix.at(r, 0) = ws.RecordIds[static_cast<std::size_t>(r)];
+        ws.InitMatrix.set(r, 0, ws.RecordIds[static_cast<std::size_t>(r)]);
     }
     // Every data cell is written, the ones never entered too, so a console still holding an
     // earlier matrix keeps none of its texts.

@@ -30,55 +30,43 @@ FileDialogRequest saveDialog() {
             QStringLiteral("*.txt")};
 }
 
-// Sizes the grid and moves the texts in. Resizing is the only step that can be refused, and it
-// comes first, so a refused matrix leaves the grid as it was.
-void fillGrid(FlexGrid& grid, NativeMatrix& matrix) {
-    const FlexGrid::BulkUpdate update(grid);
-    grid.resize(matrix.records + 1, matrix.fields + 1);
-    for (int j = 1; j <= matrix.fields; ++j) {
-        grid.setTextAt(0, j, matrix.fieldIds[j - 1]);
+// Sizes the grid and gives it the texts read. Resizing is the only step that can be refused,
+// and it comes first, so a refused matrix leaves the grid as it was. The corner cell is no part
+// of the matrix: the grid keeps its own.
+void fillGrid(FlexGrid& grid, const NativeMatrix& matrix) {
+    TextMatrix texts = matrix.texts;
+    if (!grid.isTextEmptyAt(0, 0)) {
+        texts.set(0, 0, grid.textAt(0, 0));
     }
-    for (int i = 1; i <= matrix.records; ++i) {
-        grid.setTextAt(i, 0, matrix.recordIds[i - 1]);
-        for (int c = 1; c <= matrix.fields; ++c) {
-            grid.setTextAt(i, c, std::move(matrix.cell(i, c)));
-        }
-    }
+    grid.assignTexts(std::move(texts));
 }
 
 // The initial-matrix copy for Restore Matrix Data, the identifiers and the buffers sized to the
 // new matrix. The bookmark's flag and size stay: only its contents go.
-void takeInitialMatrix(Workspace& ws, const NativeMatrix& matrix, const FlexGrid& grid) {
+void takeInitialMatrix(Workspace& ws, const NativeMatrix& matrix) {
     const int records = matrix.records;
     const int fields = matrix.fields;
     ws.InitRows = records + 1;
     ws.InitFields = fields;
-    ws.InitMatrix.resize(records + 2, fields + 2);
+    // The grid holds exactly what was read: the copy shares its texts (copy on write), with a
+    // spare row and column that cost nothing. Its corner cell is empty.
+    ws.InitMatrix = matrix.texts;
+    ws.InitMatrix.resizeKeeping(records + 2, fields + 2);
     ws.RecordIds.assign(static_cast<std::size_t>(records) + 2, QString());
     ws.FieldIds.assign(static_cast<std::size_t>(fields) + 2, QString());
     Workspace::resizeClip(ws.FieldClip, records);
     Workspace::resizeClip(ws.RecordClip, fields);
     ws.BookMatrix.resize(records + 2, fields + 2);
     for (int i = 1; i <= records; ++i) {
-        ws.RecordIds[i] = matrix.recordIds[i - 1];
+        ws.RecordIds[i] = matrix.recordId(i);
     }
     for (int j = 1; j <= fields; ++j) {
-        ws.FieldIds[j] = matrix.fieldIds[j - 1];
-    }
-    // The grid now holds exactly what was read; sharing its texts costs no copies. The corner
-    // cell is not part of the matrix and stays empty.
-    for (int c = 1; c <= fields; ++c) {
-        ws.InitMatrix.at(0, c) = grid.textAt(0, c);
-    }
-    for (int r = 1; r <= records; ++r) {
-        for (int c = 0; c <= fields; ++c) {
-            ws.InitMatrix.at(r, c) = grid.textAt(r, c);
-        }
+        ws.FieldIds[j] = matrix.fieldId(j);
     }
 }
 
-QStringList toList(const std::vector<QString>& items) {
-    return QStringList(items.begin(), items.end());
+QStringList identifiers(const std::vector<QString>& ids, int count) {
+    return QStringList(ids.begin() + 1, ids.begin() + 1 + count);
 }
 
 void reportLoadFailure(Session& session) {
@@ -89,7 +77,7 @@ void reportLoadFailure(Session& session) {
 
 // Puts a completely read matrix into the console and shows it. False when the grid refuses the
 // size; the console is then as it was before.
-bool showMatrix(Session& session, NativeMatrix& matrix) {
+bool showMatrix(Session& session, const NativeMatrix& matrix) {
     TabrixWindows& windows = session.windows;
     const bool consoleWasLoaded = windows.isConsoleLoaded();
     ConsoleModel& console = windows.loadConsole();
@@ -109,8 +97,9 @@ bool showMatrix(Session& session, NativeMatrix& matrix) {
         }
         return false;
     }
-    takeInitialMatrix(session.ws, matrix, grid);
-    console.setIdentifierLists(toList(matrix.recordIds), toList(matrix.fieldIds));
+    takeInitialMatrix(session.ws, matrix);
+    console.setIdentifierLists(identifiers(session.ws.RecordIds, matrix.records),
+                               identifiers(session.ws.FieldIds, matrix.fields));
     windows.setConsoleVisible(true);
     windows.showConsole();
     // A matrix without records or fields has no cell (1, 1); the nearest cell is current then.

@@ -37,15 +37,6 @@ bool countsFit(long long records, long long fields, qint64 fileSize) {
     return items <= fileSize && (records + 1) * (fields + 1) <= FlexGrid::kMaxCells;
 }
 
-std::vector<QString> readItems(SequentialFiles& files, std::size_t count) {
-    std::vector<QString> items;
-    items.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        items.push_back(files.inputItem(kNativeInputFile));
-    }
-    return items;
-}
-
 // The reader's file is closed on every way out.
 class InputScope {
 public:
@@ -73,10 +64,20 @@ std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QStri
         NativeMatrix matrix;
         matrix.records = *records;
         matrix.fields = *fields;
-        matrix.recordIds = readItems(files, static_cast<std::size_t>(*records));
-        matrix.fieldIds = readItems(files, static_cast<std::size_t>(*fields));
-        matrix.cells = readItems(
-            files, static_cast<std::size_t>(*records) * static_cast<std::size_t>(*fields));
+        // Sized, but nothing is held for the cells until the first text arrives.
+        TextMatrix& texts = matrix.texts;
+        texts.resize(*records + 1, *fields + 1);
+        for (int r = 1; r <= *records; ++r) {
+            texts.set(r, 0, files.inputItemView(kNativeInputFile));
+        }
+        for (int c = 1; c <= *fields; ++c) {
+            texts.set(0, c, files.inputItemView(kNativeInputFile));
+        }
+        for (int r = 1; r <= *records; ++r) {
+            for (int c = 1; c <= *fields; ++c) {
+                texts.set(r, c, files.inputItemView(kNativeInputFile));
+            }
+        }
         return matrix;
     } catch (const FileError&) {
         return std::nullopt;
@@ -91,14 +92,14 @@ void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QStri
         files.writeNumber(kNativeOutputFile, records);
         files.writeNumber(kNativeOutputFile, fields);
         for (int r = 1; r <= records; ++r) {
-            files.writeQuotedEscaped(kNativeOutputFile, grid.textAt(r, 0));
+            files.writeQuotedEscaped(kNativeOutputFile, grid.textViewAt(r, 0));
         }
         for (int c = 1; c <= fields; ++c) {
-            files.writeQuotedEscaped(kNativeOutputFile, grid.textAt(0, c));
+            files.writeQuotedEscaped(kNativeOutputFile, grid.textViewAt(0, c));
         }
         for (int r = 1; r <= records; ++r) {
             for (int c = 1; c <= fields; ++c) {
-                files.writeQuotedEscaped(kNativeOutputFile, grid.textAt(r, c));
+                files.writeQuotedEscaped(kNativeOutputFile, grid.textViewAt(r, c));
             }
         }
         files.close(kNativeOutputFile);

@@ -2,26 +2,25 @@
 
 #include <QString>
 #include <optional>
-#include <vector>
+
+#include "workspace/text_matrix.h"
 
 namespace vorn {
 
 class FlexGrid;
 class SequentialFiles;
 
-// The matrix as the native database file holds it: identifiers and data cells, without the
-// grid's corner cell.
+// The matrix as the native database file holds it, laid out as the grid shows it: record
+// identifiers in column 0, field identifiers in row 0, data cells below and right of them, the
+// corner cell empty.
 struct NativeMatrix {
     int records = 0;
     int fields = 0;
-    std::vector<QString> recordIds;  // record 1 first
-    std::vector<QString> fieldIds;   // field 1 first
-    std::vector<QString> cells;      // record by record: record 1 fields 1..F, then record 2 ...
+    TextMatrix texts;  // (records + 1) x (fields + 1)
 
-    QString& cell(int record, int field) {
-        return cells[static_cast<std::size_t>(record - 1) * static_cast<std::size_t>(fields) +
-                     static_cast<std::size_t>(field - 1)];
-    }
+    QString recordId(int record) const { return texts.at(record, 0); }
+    QString fieldId(int field) const { return texts.at(0, field); }
+    QString cell(int record, int field) const { return texts.at(record, field); }
 };
 
 // The file number each direction uses.
@@ -32,6 +31,10 @@ inline constexpr int kNativeOutputFile = 2;
 // file cannot be read or is not one: counts that are not plain non-negative numbers, that claim
 // more items than the file has bytes, a matrix larger than a grid holds, or a file that ends
 // before the last cell.
+//
+// The file is read a piece at a time straight into the compact texts, and reading stops at the
+// last cell the counts call for: bytes after it are never read and play no part (they were
+// never part of the matrix; a file with a long tail of anything loads as fast as without it).
 std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QString& path);
 
 // Writes the grid as a native database file through file number 2 and commits it over path.

@@ -51,7 +51,7 @@ std::optional<NativeMatrix> readMatrixFile(const QString& path, QTextStream& err
 
 std::optional<int> findField(const NativeMatrix& matrix, const QString& field, QTextStream& err) {
     for (int f = 1; f <= matrix.fields; ++f) {
-        if (matrix.fieldIds[static_cast<std::size_t>(f - 1)] == field) {
+        if (matrix.fieldId(f) == field) {
             return f;
         }
     }

@@ -6,16 +6,11 @@
 
 namespace vorn {
 
-namespace {
-const QString kEmptyText;
-}
-
 FlexGrid::FlexGrid(int rows, int cols, QObject* parent) : QObject(parent) {
     checkSize(rows, cols);
     rows_ = rows;
     cols_ = cols;
-    texts_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
-    colors_.assign(texts_.size(), kDefaultCellColor);
+    texts_.resize(rows, cols);
     fixedRows_ = std::min(1, rows - 1);
     fixedCols_ = std::min(1, cols - 1);
     row_ = rowSel_ = topRow_ = fixedRows_;
@@ -58,25 +53,16 @@ void FlexGrid::resize(int rows, int cols) {
 }
 
 void FlexGrid::reshape(int rows, int cols) {
-    const auto newSize = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    texts_.resizeKeeping(rows, cols);
     if (cols == cols_) {
         // Rows are contiguous: growing or shrinking at the end keeps everything in place.
-        texts_.resize(newSize);
-        colors_.resize(newSize, kDefaultCellColor);
+        if (!colors_.empty()) {
+            colors_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols),
+                           kDefaultCellColor);
+        }
         rows_ = rows;
         return;
     }
-    std::vector<QString> texts(newSize);
-    const int keepRows = std::min(rows, rows_);
-    const int keepCols = std::min(cols, cols_);
-    for (int r = 0; r < keepRows; ++r) {
-        const std::size_t from = index(r, 0);
-        const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols);
-        for (int c = 0; c < keepCols; ++c) {
-            texts[to + c] = std::move(texts_[from + c]);
-        }
-    }
-    texts_ = std::move(texts);
     reshapeColors(rows, cols);
     rows_ = rows;
     cols_ = cols;
@@ -131,36 +117,48 @@ void FlexGrid::setCurrentCell(int row, int col) {
     emit currentCellChanged(row_, col_);
 }
 
-const QString& FlexGrid::textAt(int row, int col) const {
+QString FlexGrid::textAt(int row, int col) const {
     checkCell(row, col);
-    return texts_[index(row, col)];
+    return texts_.at(row, col);
+}
+
+QAnyStringView FlexGrid::textViewAt(int row, int col) const {
+    checkCell(row, col);
+    return texts_.view(row, col);
+}
+
+bool FlexGrid::isTextEmptyAt(int row, int col) const {
+    checkCell(row, col);
+    return texts_.isEmpty(row, col);
 }
 
 void FlexGrid::setTextAt(int row, int col, const QString& text) {
     checkCell(row, col);
-    texts_[index(row, col)] = text;
-    announceCell(row, col);
-}
-
-void FlexGrid::setTextAt(int row, int col, QString&& text) {
-    checkCell(row, col);
-    texts_[index(row, col)] = std::move(text);
+    texts_.set(row, col, text);
     announceCell(row, col);
 }
 
 OleColor FlexGrid::backColorAt(int row, int col) const {
     checkCell(row, col);
-    const OleColor c = colors_[index(row, col)];
+    const OleColor c = colorAt(index(row, col));
     return c == kDefaultCellColor ? kWhite : c;
 }
 
 bool FlexGrid::hasOwnBackColor(int row, int col) const {
     checkCell(row, col);
-    return colors_[index(row, col)] != kDefaultCellColor;
+    return colorAt(index(row, col)) != kDefaultCellColor;
 }
 
 void FlexGrid::setBackColorAt(int row, int col, OleColor color) {
     checkCell(row, col);
+    if (colors_.empty()) {
+        if (color == kDefaultCellColor) {
+            announceCell(row, col);
+            return;
+        }
+        colors_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
+                       kDefaultCellColor);
+    }
     colors_[index(row, col)] = color;
     announceCell(row, col);
 }
@@ -239,10 +237,9 @@ void FlexGrid::setEnabled(bool enabled) {
 }
 
 void FlexGrid::clear() {
-    for (QString& t : texts_) {
-        t.clear();
-    }
-    std::fill(colors_.begin(), colors_.end(), kDefaultCellColor);
+    texts_.clearTexts();
+    colors_.clear();
+    colors_.shrink_to_fit();
     announceShape();
 }
 
@@ -254,14 +251,16 @@ void FlexGrid::addItem(const QString& item, int index) {
         throw GridError("Subscript out of range");
     }
     checkSize(rows_ + 1, cols_);
-    const auto at = static_cast<std::ptrdiff_t>(index) * cols_;
-    texts_.insert(texts_.begin() + at, static_cast<std::size_t>(cols_), QString());
-    // Colours belong to positions, so the new row takes the last row's place in the colour plane.
-    colors_.resize(texts_.size(), kDefaultCellColor);
+    texts_.insertRows(index, 1);
     ++rows_;
+    // Colours belong to positions, so the new row takes the last row's place in the colour plane.
+    if (!colors_.empty()) {
+        colors_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
+                       kDefaultCellColor);
+    }
     const QStringList parts = item.split(QLatin1Char('\t'));
     for (int c = 0; c < cols_ && c < parts.size(); ++c) {
-        texts_[static_cast<std::size_t>(at) + c] = parts[c];
+        texts_.set(index, c, parts[c]);
     }
     announceShape();
 }
@@ -271,10 +270,12 @@ void FlexGrid::insertRows(int at, int count) {
         throw GridError("Subscript out of range");
     }
     checkSize(rows_ + count, cols_);
-    const auto first = texts_.begin() + static_cast<std::ptrdiff_t>(at) * cols_;
-    texts_.insert(first, static_cast<std::size_t>(count) * cols_, QString());
-    colors_.resize(texts_.size(), kDefaultCellColor);
+    texts_.insertRows(at, count);
     rows_ += count;
+    if (!colors_.empty()) {
+        colors_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_),
+                       kDefaultCellColor);
+    }
     announceShape();
 }
 
@@ -285,10 +286,11 @@ void FlexGrid::removeRows(int at, int count) {
     if (rows_ - count < std::max(1, fixedRows_)) {
         throw GridError("Invalid row or column count");
     }
-    const auto first = texts_.begin() + static_cast<std::ptrdiff_t>(at) * cols_;
-    texts_.erase(first, first + static_cast<std::ptrdiff_t>(count) * cols_);
-    colors_.resize(texts_.size());
+    texts_.removeRows(at, count);
     rows_ -= count;
+    if (!colors_.empty()) {
+        colors_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
+    }
     clampPositions();
     announceShape();
 }
@@ -299,14 +301,7 @@ void FlexGrid::insertCols(int at, int count) {
     }
     checkSize(rows_, cols_ + count);
     const int newCols = cols_ + count;
-    std::vector<QString> texts(static_cast<std::size_t>(rows_) * newCols);
-    for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < cols_; ++c) {
-            texts[static_cast<std::size_t>(r) * newCols + (c < at ? c : c + count)] =
-                std::move(texts_[index(r, c)]);
-        }
-    }
-    texts_ = std::move(texts);
+    texts_.insertCols(at, count);
     reshapeColors(rows_, newCols);
     cols_ = newCols;
     announceShape();
@@ -320,14 +315,7 @@ void FlexGrid::removeCols(int at, int count) {
         throw GridError("Invalid row or column count");
     }
     const int newCols = cols_ - count;
-    std::vector<QString> texts(static_cast<std::size_t>(rows_) * newCols);
-    for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < newCols; ++c) {
-            texts[static_cast<std::size_t>(r) * newCols + c] =
-                std::move(texts_[index(r, c < at ? c : c + count)]);
-        }
-    }
-    texts_ = std::move(texts);
+    texts_.removeCols(at, count);
     reshapeColors(rows_, newCols);
     cols_ = newCols;
     clampPositions();
@@ -335,6 +323,9 @@ void FlexGrid::removeCols(int at, int count) {
 }
 
 void FlexGrid::reshapeColors(int rows, int cols) {
+    if (colors_.empty()) {
+        return;
+    }
     std::vector<OleColor> colors(static_cast<std::size_t>(rows) * cols, kDefaultCellColor);
     const int keepCols = std::min(cols, cols_);
     for (int r = 0; r < std::min(rows, rows_); ++r) {
@@ -342,6 +333,38 @@ void FlexGrid::reshapeColors(int rows, int cols) {
                     colors.begin() + static_cast<std::ptrdiff_t>(r) * cols);
     }
     colors_ = std::move(colors);
+}
+
+void FlexGrid::assignTexts(TextMatrix texts) {
+    const int rows = texts.rows();
+    const int cols = texts.cols();
+    checkSize(rows, cols);
+    if (rows < fixedRows_ || cols < fixedCols_) {
+        throw GridError("Invalid row or column count");
+    }
+    const bool reshaped = rows != rows_ || cols != cols_;
+    if (reshaped) {
+        if (cols != cols_) {
+            reshapeColors(rows, cols);
+        } else if (!colors_.empty()) {
+            colors_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols),
+                           kDefaultCellColor);
+        }
+        rows_ = rows;
+        cols_ = cols;
+        clampPositions();
+    }
+    texts_ = std::move(texts);
+    announceShape();
+}
+
+void FlexGrid::arrangeRows(int first, std::span<const int> order) {
+    const auto count = static_cast<long long>(order.size());
+    if (first < 0 || first + count > rows_) {
+        throw GridError("Subscript out of range");
+    }
+    texts_.arrangeRows(first, order);
+    announceShape();
 }
 
 void FlexGrid::announceCell(int row, int col) {

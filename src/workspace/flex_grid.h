@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QObject>
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "workspace/grid_types.h"
+#include "workspace/text_matrix.h"
 
 namespace vorn {
 
@@ -47,9 +50,11 @@ public:
     OleColor cellBackColor() const { return backColorAt(row_, col_); }
 
     // ---- Direct cell access (no current-cell side effects) -----------------------------------
-    const QString& textAt(int row, int col) const;
+    QString textAt(int row, int col) const;
     void setTextAt(int row, int col, const QString& text);
-    void setTextAt(int row, int col, QString&& text);
+    // The text of a cell without making a QString; valid until the grid's texts change next.
+    QAnyStringView textViewAt(int row, int col) const;
+    bool isTextEmptyAt(int row, int col) const;
     // The colour a cell shows: its own, or white when it was never painted.
     OleColor backColorAt(int row, int col) const;
     bool hasOwnBackColor(int row, int col) const;
@@ -97,6 +102,16 @@ public:
     void removeRows(int at, int count);
     void insertCols(int at, int count);
     void removeCols(int at, int count);
+
+    // ---- The texts as a whole (below the contract: no QString per cell) ----------------------
+    // All cell texts; a copy shares them until either side changes (copy on write).
+    const TextMatrix& texts() const { return texts_; }
+    // Takes the size and every text of `texts` at once, as resize() and a write of every cell
+    // would, and refuses a size the same way; colours stay with the positions.
+    void assignTexts(TextMatrix texts);
+    // Rearranges rows first .. first+order.size()-1: the row at first+i takes the texts of row
+    // first+order[i] (a permutation); colours stay with the positions.
+    void arrangeRows(int first, std::span<const int> order);
 
     // While a BulkUpdate is alive, cell and size changes are not announced one by one; a single
     // reset follows when the last one ends, so a million-cell fill repaints once.
@@ -161,14 +176,19 @@ private:
     void reshape(int rows, int cols);
     // Resizes the colour plane to rows x cols (cols_ still the old width), keeping positions.
     void reshapeColors(int rows, int cols);
+    // The colour plane is allocated only when a cell is first painted; until then every cell
+    // has the default colour.
+    OleColor colorAt(std::size_t i) const {
+        return colors_.empty() ? kDefaultCellColor : colors_[i];
+    }
     void clampPositions();
     void announceCell(int row, int col);
     void announceShape();
 
     int rows_ = 0;
     int cols_ = 0;
-    std::vector<QString> texts_;
-    std::vector<OleColor> colors_;
+    TextMatrix texts_;
+    std::vector<OleColor> colors_;  // empty while no cell was painted
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int row_ = 1;

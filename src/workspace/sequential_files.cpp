@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 
 #include "workspace/text_codec.h"
@@ -23,28 +24,6 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// Where the quoted text starting at start ends: the first quote that is not doubled, or the end
-// of the data. Tells whether a doubled quote was passed on the way.
-qsizetype closingQuote(const QByteArray& data, qsizetype start, bool& doubled) {
-    const char* begin = data.constData();
-    const qsizetype size = data.size();
-    qsizetype at = start;
-    while (at < size) {
-        const void* quote = std::memchr(begin + at, '"', static_cast<std::size_t>(size - at));
-        if (quote == nullptr) {
-            return size;
-        }
-        at = static_cast<const char*>(quote) - begin;
-        if (at + 1 < size && begin[at + 1] == '"') {
-            doubled = true;
-            at += 2;
-            continue;
-        }
-        return at;
-    }
-    return size;
-}
-
 // Quoted text in which every quote is one of a doubled pair.
 QByteArray withoutDoubledQuotes(const char* text, qsizetype size) {
     QByteArray out;
@@ -60,7 +39,7 @@ QByteArray withoutDoubledQuotes(const char* text, qsizetype size) {
 
 // Appends text as UTF-8, each quote doubled when asked. Plain ASCII, by far the most common
 // cell text, is copied straight into the buffer without intermediate strings.
-void appendText(QByteArray& out, const QString& text, bool doubleQuotes) {
+void appendText(QByteArray& out, QStringView text, bool doubleQuotes) {
     const QChar* units = text.constData();
     const qsizetype size = text.size();
     qsizetype quotes = 0;
@@ -68,7 +47,7 @@ void appendText(QByteArray& out, const QString& text, bool doubleQuotes) {
         const char16_t unit = units[i].unicode();
         if (unit >= 0x80) {
             if (doubleQuotes) {
-                QString escaped = text;
+                QString escaped = text.toString();
                 escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
                 out.append(escaped.toUtf8());
             } else {
@@ -90,18 +69,153 @@ void appendText(QByteArray& out, const QString& text, bool doubleQuotes) {
     }
 }
 
-void appendQuotedLine(QByteArray& out, const QString& text, bool doubleQuotes) {
+// Latin-1 text: ASCII bytes as they are, the others as two UTF-8 bytes.
+void appendText(QByteArray& out, QLatin1StringView text, bool doubleQuotes) {
+    const char* bytes = text.data();
+    const qsizetype size = text.size();
+    qsizetype extra = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        extra += b >= 0x80 || (doubleQuotes && b == '"') ? 1 : 0;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + size + extra);
+    char* to = out.data() + start;
+    if (extra == 0) {
+        std::memcpy(to, bytes, static_cast<std::size_t>(size));
+        return;
+    }
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80) {
+            *to++ = static_cast<char>(0xC0 | (b >> 6));
+            *to++ = static_cast<char>(0x80 | (b & 0x3F));
+        } else {
+            *to++ = static_cast<char>(b);
+            if (doubleQuotes && b == '"') {
+                *to++ = static_cast<char>(b);
+            }
+        }
+    }
+}
+
+void appendText(QByteArray& out, QUtf8StringView text, bool doubleQuotes) {
+    const QString decoded = text.toString();
+    appendText(out, QStringView(decoded), doubleQuotes);
+}
+
+void appendQuotedLine(QByteArray& out, QAnyStringView text, bool doubleQuotes) {
     out.append('"');
-    appendText(out, text, doubleQuotes);
+    text.visit([&](auto view) { appendText(out, view, doubleQuotes); });
     out.append('"').append(kLineEnd);
+}
+
+// Where an item read by item input lies in the bytes at hand.
+struct ItemSpan {
+    qsizetype start = 0;   // first byte of the text
+    qsizetype end = 0;     // one past its last byte
+    qsizetype next = 0;    // where the next item starts
+    bool doubled = false;  // the quoted text holds doubled quotes
+};
+
+// Finds the item starting at pos in data[0, size). Answers false when the bytes at hand end
+// before the item's end can be told and more may come (`atEnd` false); throws at the end of
+// the input. Blanks are skipped; a quoted item runs to the first quote that is not doubled and
+// takes the blanks and the separator after it; an unquoted item runs to a comma or a line end.
+// A comma after the item is consumed, otherwise one line end (CR LF, LF or CR).
+bool scanItem(const char* data, qsizetype size, bool atEnd, qsizetype pos, ItemSpan& item) {
+    while (pos < size && isBlank(data[pos])) {
+        ++pos;
+    }
+    if (pos >= size) {
+        if (atEnd) {
+            throw FileError("Input past end of file");
+        }
+        return false;
+    }
+    if (data[pos] == '"') {
+        item.start = pos + 1;
+        item.doubled = false;
+        qsizetype at = item.start;
+        qsizetype end = -1;
+        while (at < size) {
+            const void* quote = std::memchr(data + at, '"', static_cast<std::size_t>(size - at));
+            if (quote == nullptr) {
+                break;
+            }
+            at = static_cast<const char*>(quote) - data;
+            if (at + 1 >= size && !atEnd) {
+                return false;  // a doubled quote or the closing one: the next byte tells
+            }
+            if (at + 1 < size && data[at + 1] == '"') {
+                item.doubled = true;
+                at += 2;
+                continue;
+            }
+            end = at;
+            break;
+        }
+        if (end < 0) {
+            if (!atEnd) {
+                return false;
+            }
+            end = size;
+        }
+        item.end = end;
+        pos = end < size ? end + 1 : end;
+        while (pos < size && isBlank(data[pos])) {
+            ++pos;
+        }
+    } else {
+        item.start = pos;
+        item.doubled = false;
+        while (pos < size && data[pos] != ',' && !isLineEnd(data[pos])) {
+            ++pos;
+        }
+        item.end = pos;
+    }
+    if (pos >= size) {
+        if (!atEnd) {
+            return false;
+        }
+    } else if (data[pos] == ',') {
+        ++pos;
+    } else if (data[pos] == '\r') {
+        if (pos + 1 >= size && !atEnd) {
+            return false;
+        }
+        ++pos;
+        if (pos < size && data[pos] == '\n') {
+            ++pos;
+        }
+    } else if (data[pos] == '\n') {
+        ++pos;
+    }
+    item.next = pos;
+    return true;
+}
+
+bool isAscii(const char* data, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
 struct SequentialFiles::Channel {
-    // Input
+    // Input: the file is read a piece at a time into `data`; bytes before `pos` are consumed.
+    std::unique_ptr<QFile> in;
     QByteArray data;
     qsizetype pos = 0;
+    bool inputEnded = false;
+    qsizetype piece = 0;
+    qint64 budget = kAnySize;  // the most bytes this file may give, or any number
+    qint64 readSoFar = 0;
+    QString decoded;  // the text of the last item when it had to be decoded
     // Output
     std::unique_ptr<QSaveFile> out;
     QByteArray pending;
@@ -109,15 +223,54 @@ struct SequentialFiles::Channel {
 
     bool isInput() const { return !out; }
 
-    void skipLineEnd() {
-        if (pos < data.size() && data[pos] == '\r') {
-            ++pos;
-            if (pos < data.size() && data[pos] == '\n') {
-                ++pos;
-            }
-        } else if (pos < data.size() && data[pos] == '\n') {
-            ++pos;
+    // Reads the next piece, keeping the unconsumed bytes. False at the end of the file.
+    bool readMore() {
+        if (inputEnded) {
+            return false;
         }
+        if (pos > 0) {
+            data.remove(0, pos);
+            pos = 0;
+        }
+        const qsizetype kept = data.size();
+        // An item longer than the piece makes the buffer grow to hold it.
+        const qsizetype want = std::max(piece, kept);
+        data.resize(kept + want);
+        const qint64 n = in->read(data.data() + kept, want);
+        if (n < 0) {
+            data.resize(kept);
+            throw FileError("Could not read " + path.toStdString());
+        }
+        data.resize(kept + static_cast<qsizetype>(n));
+        readSoFar += n;
+        // A small file that grew past its limit since it was opened is refused all the same.
+        if (budget != kAnySize && readSoFar > budget) {
+            throw FileError("Too large to be a file of this program: " + path.toStdString());
+        }
+        if (n == 0) {
+            inputEnded = true;
+            in->close();
+        }
+        return n > 0;
+    }
+
+    // Makes at least `count` unconsumed bytes available, or all that are left.
+    void want(qsizetype count) {
+        while (data.size() - pos < count && readMore()) {
+        }
+    }
+
+    bool atEnd() {
+        want(1);
+        return pos >= data.size();
+    }
+
+    ItemSpan nextItem() {
+        ItemSpan item;
+        while (!scanItem(data.constData(), data.size(), inputEnded, pos, item)) {
+            readMore();
+        }
+        return item;
     }
 
     void flush() {
@@ -136,7 +289,6 @@ struct SequentialFiles::Channel {
     }
 };
 
-SequentialFiles::SequentialFiles() = default;
 SequentialFiles::~SequentialFiles() {
     abandonAll();
 }
@@ -172,6 +324,9 @@ bool SequentialFiles::isOpen(int number) const {
     return number >= kFirstNumber && number <= kLastNumber && channels_[number];
 }
 
+SequentialFiles::SequentialFiles(qsizetype readPiece)
+    : readPiece_(std::max<qsizetype>(readPiece, 1)) {}
+
 void SequentialFiles::openInput(int number, const QString& path, qint64 maxBytes) {
     if (number < kFirstNumber || number > kLastNumber || channels_[number]) {
         throw FileError("File already open");
@@ -184,20 +339,14 @@ void SequentialFiles::openInput(int number, const QString& path, qint64 maxBytes
     if (maxBytes != kAnySize && info.size() > maxBytes) {
         throw FileError("Too large to be a file of this program: " + path.toStdString());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto ch = std::make_unique<Channel>();
+    ch->in = std::make_unique<QFile>(path);
+    if (!ch->in->open(QIODevice::ReadOnly)) {
         throw FileError("File not found: " + path.toStdString());
     }
-    auto ch = std::make_unique<Channel>();
     ch->path = path;
-    // Read no more than allowed even when the file grew since it was looked at.
-    ch->data = maxBytes == kAnySize ? file.readAll() : file.read(maxBytes + 1);
-    if (maxBytes != kAnySize && ch->data.size() > maxBytes) {
-        throw FileError("Too large to be a file of this program: " + path.toStdString());
-    }
-    if (file.error() != QFileDevice::NoError) {
-        throw FileError("Could not read " + path.toStdString());
-    }
+    ch->piece = readPiece_;
+    ch->budget = maxBytes;
     channels_[number] = std::move(ch);
 }
 
@@ -217,67 +366,61 @@ void SequentialFiles::openOutput(int number, const QString& path) {
 }
 
 QString SequentialFiles::inputItem(int number) {
+    return inputItemView(number).toString();
+}
+
+QAnyStringView SequentialFiles::inputItemView(int number) {
     Channel& ch = input(number);
-    const QByteArray& d = ch.data;
-    const qsizetype size = d.size();
-    qsizetype& pos = ch.pos;
-    while (pos < size && isBlank(d[pos])) {
-        ++pos;
+    const ItemSpan item = ch.nextItem();
+    ch.pos = item.next;
+    const char* text = ch.data.constData() + item.start;
+    const qsizetype size = item.end - item.start;
+    if (!item.doubled && isAscii(text, size)) {
+        return QLatin1StringView(text, size);
     }
-    if (pos >= size) {
-        throw FileError("Input past end of file");
-    }
-    if (d[pos] == '"') {
-        const qsizetype start = pos + 1;
-        bool doubled = false;
-        const qsizetype end = closingQuote(d, start, doubled);
-        QString item = doubled
-                           ? decodeText(withoutDoubledQuotes(d.constData() + start, end - start))
-                           : decodeText(d.constData() + start, end - start);
-        pos = end;
-        if (pos < size) {
-            ++pos;  // closing quote
-        }
-        while (pos < size && isBlank(d[pos])) {
-            ++pos;
-        }
-        if (pos < size && d[pos] == ',') {
-            ++pos;
-        } else {
-            ch.skipLineEnd();
-        }
-        return item;
-    }
-    const qsizetype start = pos;
-    while (pos < size && d[pos] != ',' && !isLineEnd(d[pos])) {
-        ++pos;
-    }
-    QString item = decodeText(d.constData() + start, pos - start);
-    if (pos < size && d[pos] == ',') {
-        ++pos;
-    } else {
-        ch.skipLineEnd();
-    }
-    return item;
+    ch.decoded =
+        item.doubled ? decodeText(withoutDoubledQuotes(text, size)) : decodeText(text, size);
+    return ch.decoded;
 }
 
 QString SequentialFiles::lineInput(int number) {
     Channel& ch = input(number);
-    const QByteArray& d = ch.data;
-    if (ch.pos >= d.size()) {
+    if (ch.atEnd()) {
         throw FileError("Input past end of file");
     }
-    const qsizetype start = ch.pos;
-    while (ch.pos < d.size() && !isLineEnd(d[ch.pos])) {
-        ++ch.pos;
+    // The line and the byte after a CR must be at hand.
+    qsizetype end = ch.pos;
+    for (;;) {
+        const QByteArray& d = ch.data;
+        while (end < d.size() && !isLineEnd(d[end])) {
+            ++end;
+        }
+        const bool complete = end < d.size() && (d[end] == '\n' || end + 1 < d.size());
+        if (complete || ch.inputEnded) {
+            break;
+        }
+        const qsizetype consumed = ch.pos;
+        ch.readMore();
+        end -= consumed - ch.pos;
     }
-    QString line = decodeText(d.constData() + start, ch.pos - start);
-    ch.skipLineEnd();
+    const QByteArray& d = ch.data;
+    QString line = decodeText(d.constData() + ch.pos, end - ch.pos);
+    qsizetype next = end;
+    if (next < d.size() && d[next] == '\r') {
+        ++next;
+        if (next < d.size() && d[next] == '\n') {
+            ++next;
+        }
+    } else if (next < d.size() && d[next] == '\n') {
+        ++next;
+    }
+    ch.pos = next;
     return line;
 }
 
 QString SequentialFiles::inputChar(int number) {
     Channel& ch = input(number);
+    ch.want(4);  // the longest character
     const QByteArray& d = ch.data;
     if (ch.pos >= d.size()) {
         throw FileError("Input past end of file");
@@ -288,9 +431,9 @@ QString SequentialFiles::inputChar(int number) {
     return c;
 }
 
-bool SequentialFiles::atEnd(int number) const {
-    const Channel& ch = channel(number);
-    return ch.isInput() ? ch.pos >= ch.data.size() : true;
+bool SequentialFiles::atEnd(int number) {
+    Channel& ch = channel(number);
+    return ch.isInput() ? ch.atEnd() : true;
 }
 
 void SequentialFiles::append(int number, const QByteArray& bytes) {
@@ -299,13 +442,13 @@ void SequentialFiles::append(int number, const QByteArray& bytes) {
     ch.flushWhenFull();
 }
 
-void SequentialFiles::writeQuoted(int number, const QString& text) {
+void SequentialFiles::writeQuoted(int number, QAnyStringView text) {
     Channel& ch = output(number);
     appendQuotedLine(ch.pending, text, false);
     ch.flushWhenFull();
 }
 
-void SequentialFiles::writeQuotedEscaped(int number, const QString& text) {
+void SequentialFiles::writeQuotedEscaped(int number, QAnyStringView text) {
     Channel& ch = output(number);
     appendQuotedLine(ch.pending, text, true);
     ch.flushWhenFull();

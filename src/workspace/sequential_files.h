@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,9 @@ public:
 };
 
 // The program's sequential text files, addressed by file number 1 or 2 as every file format of
-// the system is defined in terms of them. Input files are read whole and parsed in memory.
+// the system is defined in terms of them. Input files are read a piece at a time as the
+// statements need their bytes, so a reader that stops early never reads the rest of the file,
+// and no reader holds a whole file in memory.
 // Output goes to a temporary file beside the target that replaces it only when the file is
 // closed; abandon() drops it, so a failed save never damages the file that was there.
 class SequentialFiles {
@@ -26,7 +29,11 @@ public:
     static constexpr int kFirstNumber = 1;
     static constexpr int kLastNumber = 2;
 
-    SequentialFiles();
+    // Input is read in pieces of this many bytes (an item longer than a piece is still read
+    // whole); tests make it tiny to cross piece boundaries everywhere.
+    static constexpr qsizetype kReadPiece = 256 * 1024;
+
+    explicit SequentialFiles(qsizetype readPiece = kReadPiece);
     ~SequentialFiles();
     SequentialFiles(const SequentialFiles&) = delete;
     SequentialFiles& operator=(const SequentialFiles&) = delete;
@@ -45,16 +52,20 @@ public:
     // (commas kept, a doubled quote read as one) and consumes the separator after it; otherwise
     // the text up to the next comma or line end. An empty line is an empty item.
     QString inputItem(int number);
+    // The same item without making a QString when its bytes are plain ASCII: valid until the
+    // next statement on any file.
+    QAnyStringView inputItemView(int number);
     // One line without its line end (CR LF, LF or CR).
     QString lineInput(int number);
     // The next character, line-end characters included.
     QString inputChar(int number);
-    bool atEnd(int number) const;
+    // At the end of an input file (reading ahead if need be); always true for an output file.
+    bool atEnd(int number);
 
     // Quoted write: the text between double quotes, then CR LF. Quotes inside are written as
     // they are unless doubling is asked for.
-    void writeQuoted(int number, const QString& text);
-    void writeQuotedEscaped(int number, const QString& text);
+    void writeQuoted(int number, QAnyStringView text);
+    void writeQuotedEscaped(int number, QAnyStringView text);
     // A number as plain digits, then CR LF.
     void writeNumber(int number, long long value);
     // Line writer: the text unchanged, then CR LF.
@@ -82,6 +93,7 @@ private:
     void append(int number, const QByteArray& bytes);
 
     std::array<std::unique_ptr<Channel>, kLastNumber + 1> channels_;
+    qsizetype readPiece_;
 };
 
 // Lists file names matching a pattern such as "c:\vorn\thoughts\*.txt" one at a time: the first

@@ -29,7 +29,7 @@ wait_for() {  # wait_for TITLE: the id of a visible window of that exact title
     return 1
 }
 shot() { [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
-keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
 
 "$WEBROVA" >"$VORN_DRIVE.log" 2>&1 &
 pid=$!
@@ -61,7 +61,12 @@ keys Tab Tab space
 keys Tab Down Return
 shot xvfb-search
 keys Tab Tab Tab space
-sleep 1
+# Printing may take a while on a busy machine: wait for the file, not for a fixed time.
+for _ in $(seq 1 100); do
+    ls "$VORN_DRIVE"/VORN/Print/*.pdf >/dev/null 2>&1 && break
+    sleep 0.2
+done
+sleep 0.5
 shot xvfb-printed
 # The message saying where the printout went.
 keys Return

@@ -225,7 +225,7 @@ protected:
         ws_.InitMatrix.resize(5, 5);
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 4; ++c) {
-                ws_.InitMatrix.at(r, c) = QStringLiteral("i%1%2").arg(r).arg(c);
+                ws_.InitMatrix.set(r, c, QStringLiteral("i%1%2").arg(r).arg(c));
             }
         }
     }
@@ -273,7 +273,7 @@ TEST_F(RestoreMatrixDataTest, GivesTheInitialSizeBackAfterRecordsAndFieldsChange
 
 TEST_F(RestoreMatrixDataTest, UnsetDimensionsTakeTheGridsOwn) {
     ws_.InitMatrix.resize(4, 4);
-    ws_.InitMatrix.at(1, 1) = "first";
+    ws_.InitMatrix.set(1, 1, "first");
     load(Rows(3, QStringList(3, "now")));
 
     BookmarkOperations::restoreMatrixData(session_, console_);

@@ -158,9 +158,9 @@ TEST_F(ClearingTest, ClearTheMatrixErasesTextsAndColoursButKeepsSizeMarkAndCopie
     grid_.setBackColorAt(2, 1, CellColor::Stripe);
     ws_.BookmarkTaken = true;
     ws_.BookMatrix.resize(4, 4);
-    ws_.BookMatrix.at(1, 1) = "kept";
+    ws_.BookMatrix.set(1, 1, "kept");
     ws_.InitMatrix.resize(4, 4);
-    ws_.InitMatrix.at(1, 1) = "initial";
+    ws_.InitMatrix.set(1, 1, "initial");
     ws_.RecordClip = {"clip"};
 
     ClearingOperations::clearMatrix(session_, console_);

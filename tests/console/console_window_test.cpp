@@ -1,4 +1,5 @@
 #include "console/ui/console_window.h"
+#include "console/ui/sort_panel_view.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,11 @@ QString captionOf(const QWidget* widget) {
     return {};
 }
 
-QStringList itemsOf(const QListWidget* list) {
+QStringList itemsOf(const QAbstractItemView* list) {
     QStringList items;
-    for (int i = 0; i < list->count(); ++i) {
-        items << list->item(i)->text();
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        items << model->index(i, 0).data().toString();
     }
     return items;
 }

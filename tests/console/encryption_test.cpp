@@ -189,10 +189,10 @@ TEST(CellCipherTest, EncryptedCellsSurviveTheNativeFile) {
     ASSERT_EQ(read->records, records);
     ASSERT_EQ(read->fields, fields);
     for (int r = 1; r <= records; ++r) {
-        ASSERT_EQ(read->recordIds[static_cast<std::size_t>(r - 1)], grid.textAt(r, 0));
+        ASSERT_EQ(read->recordId(r), grid.textAt(r, 0));
     }
     for (int c = 1; c <= fields; ++c) {
-        ASSERT_EQ(read->fieldIds[static_cast<std::size_t>(c - 1)], grid.textAt(0, c));
+        ASSERT_EQ(read->fieldId(c), grid.textAt(0, c));
     }
     NativeMatrix matrix = *read;
     for (int r = 1; r <= records; ++r) {

@@ -17,6 +17,7 @@
 
 #include "console/sort_operations.h"
 #include "console/ui/console_window.h"
+#include "console/ui/sort_panel_view.h"
 #include "qt/desktop_style.h"
 #include "support/grid_text.h"
 #include "support/printers.h"

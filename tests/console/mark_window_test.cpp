@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "console/ui/console_window.h"
+#include "console/ui/sort_panel_view.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
 #include "support/grid_text.h"
@@ -67,7 +68,8 @@ protected:
 };
 
 TEST_F(MarkWindowTest, RightPressThenClickPaintsTheClickedCellRed) {
-    for (QListWidget* list : {window_.LstSort, window_.lstGrid, window_.lstSorted}) {
+    for (QWidget* list :
+         std::initializer_list<QWidget*>{window_.LstSort, window_.lstGrid, window_.lstSorted}) {
         list->show();
     }
     QTest::mousePress(viewport(), Qt::RightButton, {}, centreOf(1, 1));
@@ -83,7 +85,8 @@ TEST_F(MarkWindowTest, RightPressThenClickPaintsTheClickedCellRed) {
     grid().setCurrentCell(0, 0);
     EXPECT_EQ(shownColor(3, 2), toQColor(kRed));
     EXPECT_EQ(shownColor(1, 1), QColor(Qt::white));
-    for (QListWidget* list : {window_.LstSort, window_.lstGrid, window_.lstSorted}) {
+    for (QWidget* list :
+         std::initializer_list<QWidget*>{window_.LstSort, window_.lstGrid, window_.lstSorted}) {
         EXPECT_TRUE(list->isHidden()) << list->objectName().toStdString();
     }
 }
@@ -159,7 +162,7 @@ TEST_F(MarkWindowTest, EachOptionRunsItsCommand) {
         ws_.RecordClip = {"pasted"};
         ws_.FieldClip = {"pasted"};
         ws_.SelClip.resize(1, 1);
-        ws_.SelClip.at(0, 0) = "held";
+        ws_.SelClip.set(0, 0, "held");
         c.option->click();
         c.check();
         EXPECT_FALSE(c.option->isChecked());

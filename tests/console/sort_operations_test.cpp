@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCollator>
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
@@ -11,9 +12,12 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 
+#include "console/sort_collation.h"
 #include "console/ui/console_window.h"
+#include "console/ui/sort_panel_view.h"
 #include "qt/desktop_style.h"
 #include "support/grid_text.h"
 #include "support/printers.h"
@@ -28,15 +32,21 @@ using testing::rowsOf;
 using testing::SessionParts;
 using Rows = std::vector<QStringList>;
 
+// Tests name the language whose order they expect: the machine's own locale plays no part.
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
 // ---- The sort written out step by step, one swap at a time ------------------------------------
 
-// The sorted list box: each value is placed in ascending order, letters without regard to case,
-// after the values it does not come before.
-QStringList listBoxPlacing(const QStringList& values) {
+// The sorted list box: each value is placed in ascending order (the language order of QCollator,
+// letters without regard to case, numbers as text), after the values it does not come before.
+QStringList listBoxPlacing(const QStringList& values, const QLocale& locale = kEnglish) {
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
     QStringList list;
     for (const QString& value : values) {
         qsizetype at = list.size();
-        while (at > 0 && value.toLower() < list[at - 1].toLower()) {
+        while (at > 0 && collator.compare(value, list[at - 1]) < 0) {
             --at;
         }
         list.insert(at, value);
@@ -82,6 +92,8 @@ void swappingMerge(Rows& m, int k, const QStringList& list) {
 
 class SortTest : public ::testing::Test, protected SessionParts {
 protected:
+    SortTest() { panel_.collation = kEnglish; }
+
     void load(const Rows& rows) {
         testing::setRows(grid_, rows);
         windows_.log.clear();
@@ -137,7 +149,78 @@ TEST(SortPreviewTest, OrdersTextWithoutRegardToCaseAndNumbersAsText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(SortOperations::previewOrder(c.values, c.descending), c.expected);
+        EXPECT_EQ(SortOperations::previewOrder(c.values, c.descending, kEnglish), c.expected);
+    }
+}
+
+// Issue 9, fault 6: accented letters went after z. The order is the language's.
+TEST(SortPreviewTest, AccentedLettersSortWithTheirBaseLetters) {
+    const QStringList values = {"zebra", "Zulu", "ábaco", "éclair", "abaco", "Eclair", "b"};
+    EXPECT_EQ(SortOperations::previewOrder(values, false, kEnglish),
+              QStringList({"abaco", "ábaco", "b", "Eclair", "éclair", "zebra", "Zulu"}));
+    EXPECT_EQ(SortOperations::previewOrder(values, true, kEnglish),
+              QStringList({"Zulu", "zebra", "éclair", "Eclair", "b", "ábaco", "abaco"}));
+}
+
+// The C locale names no language; the neutral Unicode order stands for it, not character codes
+// (which is what QCollator gives for it).
+TEST(SortPreviewTest, TheCLocaleTakesTheNeutralOrderNotCharacterCodes) {
+    const QStringList values = {"zebra", "Zulu", "ábaco", "éclair", "10", "9"};
+    const QStringList neutral = {"10", "9", "ábaco", "éclair", "zebra", "Zulu"};
+    EXPECT_EQ(SortOperations::previewOrder(values, false, QLocale::c()), neutral);
+    EXPECT_EQ(SortCollation(QLocale::c()).name(), "root");
+}
+
+// Each language keeps its own rules: Swedish puts ö after z, Norwegian aa (å) after z.
+TEST(SortPreviewTest, TheOrderIsTheChosenLanguages) {
+    const QStringList values = {"öl", "zebra", "ol", "aalesund", "b"};
+    EXPECT_EQ(SortOperations::previewOrder(values, false, kEnglish),
+              QStringList({"aalesund", "b", "ol", "öl", "zebra"}));
+    EXPECT_EQ(SortOperations::previewOrder(values, false, QLocale(QLocale::Swedish)),
+              QStringList({"aalesund", "b", "ol", "zebra", "öl"}));
+    EXPECT_EQ(SortOperations::previewOrder(values, false, QLocale(QLocale::NorwegianBokmal)),
+              QStringList({"b", "ol", "zebra", "öl", "aalesund"}));
+}
+
+// The keys order texts exactly as QCollator compares them, case-insensitively, in several
+// languages, on random texts of letters with and without accents, digits, blanks and
+// punctuation.
+TEST(SortCollationTest, KeysOrderAsQCollatorComparesCaseInsensitively) {
+    const QString alphabet = QStringLiteral("aAbBzZåÅäöÖéÉñ019 -,.'\u00DF\u0130");
+    QRandomGenerator random(1234);
+    for (const QLocale& locale : {kEnglish, QLocale(QLocale::Swedish), QLocale(QLocale::German),
+                                  QLocale(QLocale::Turkish), QLocale(QLocale::Spanish)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const SortCollation collation(locale);
+        for (int round = 0; round < 2000; ++round) {
+            QString texts[2];
+            for (QString& text : texts) {
+                const int length = static_cast<int>(random.bounded(6));
+                for (int i = 0; i < length; ++i) {
+                    text += alphabet[random.bounded(static_cast<int>(alphabet.size()))];
+                }
+            }
+            std::vector<unsigned char> a;
+            std::vector<unsigned char> b;
+            collation.appendKey(texts[0], a);
+            collation.appendKey(texts[1], b);
+            const int byKeys = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end())
+                                   ? -1
+                                   : (a == b ? 0 : 1);
+            const int byCollator = collator.compare(texts[0], texts[1]);
+            ASSERT_EQ(byKeys, byCollator < 0 ? -1 : (byCollator > 0 ? 1 : 0))
+                << texts[0].toStdString() << " / " << texts[1].toStdString();
+            ASSERT_EQ(collation.compare(texts[0], texts[1]), byKeys);
+            // Latin-1 and UTF-16 forms of one text have one key.
+            std::vector<unsigned char> again;
+            const QByteArray latin = texts[0].toLatin1();
+            if (QString::fromLatin1(latin) == texts[0]) {
+                collation.appendKey(QLatin1StringView(latin), again);
+                ASSERT_EQ(again, a);
+            }
+        }
     }
 }
 
@@ -190,7 +273,7 @@ TEST_F(SortTest, MergeMatchesValuesExactlyWhileTheListIgnoresCase) {
 // The merge against the step-by-step swapping above, on many small random matrices whose sort field
 // repeats values, case variants, numbers and empty texts.
 TEST_F(SortTest, MergeEqualsStepByStepSwappingOnRandomMatrices) {
-    const QStringList values = {"a", "A", "b", "B", "ab", "Ab", "", "10", "9"};
+    const QStringList values = {"a", "A", "b", "B", "ab", "Ab", "", "10", "9", "á", "Á", "z"};
     QRandomGenerator random(4711);
     for (int round = 0; round < 3000; ++round) {
         const int records = round < 2950 ? static_cast<int>(random.bounded(13))
@@ -225,7 +308,7 @@ TEST_F(SortTest, MergeEqualsStepByStepSwappingOnRandomMatrices) {
         load(matrix);
         panel_.descending = descending;
         sortOn(field, kYes);
-        ASSERT_EQ(panel_.preview, list) << "round " << round;
+        ASSERT_EQ(panel_.preview.toStringList(), list) << "round " << round;
         ASSERT_EQ(rowsOf(grid_), expected) << "round " << round;
     }
 }
@@ -242,7 +325,7 @@ TEST(SortMergeOrderTest, RefusesAPreviewThatIsNotTheFieldsValues) {
 TEST_F(SortTest, YesMergesWholeRecordsBehindTheHiddenConsole) {
     load(kCities);
     sortOn(1, kYes);
-    EXPECT_EQ(panel_.preview, QStringList({"aalesund", "Bergen", "oslo", "Oslo"}));
+    EXPECT_EQ(panel_.preview.toStringList(), QStringList({"aalesund", "Bergen", "oslo", "Oslo"}));
     EXPECT_EQ(rowsOf(grid_), Rows({{"", "City", "Count"},
                                    {"R3", "aalesund", "100"},
                                    {"R2", "Bergen", "9"},
@@ -263,7 +346,7 @@ TEST_F(SortTest, NumbersAreSortedAsTextAndDescendingReversesTheRecords) {
     load(kCities);
     SortOperations::chooseDescending(panel_);
     sortOn(2, kYes);
-    EXPECT_EQ(panel_.preview, QStringList({"9", "2", "100", "10"}));
+    EXPECT_EQ(panel_.preview.toStringList(), QStringList({"9", "2", "100", "10"}));
     EXPECT_EQ(column(0), QStringList({"", "R2", "R4", "R3", "R1"}));
 }
 
@@ -271,7 +354,7 @@ TEST_F(SortTest, NoLeavesTheMatrixAsItWasAndThePreviewShown) {
     load(kCities);
     sortOn(1, kNo);
     EXPECT_EQ(rowsOf(grid_), kCities);
-    EXPECT_EQ(panel_.preview, QStringList({"aalesund", "Bergen", "oslo", "Oslo"}));
+    EXPECT_EQ(panel_.preview.toStringList(), QStringList({"aalesund", "Bergen", "oslo", "Oslo"}));
     EXPECT_TRUE(windows_.log.isEmpty());
     EXPECT_FALSE(services_.isBusy());
 }
@@ -282,7 +365,7 @@ TEST_F(SortTest, ThePreviewIsOnScreenBeforeTheQuestion) {
     QStringList seen;
     std::size_t questionsBefore = 99;
     SortOperations::sortOnField(session_, console_, panel_, 0, [&] {
-        seen = panel_.preview;
+        seen = panel_.preview.toStringList();
         questionsBefore = services_.callsOf(QStringLiteral("msgBox")).size();
     });
     EXPECT_EQ(seen, QStringList({"aalesund", "Bergen", "oslo", "Oslo"}));
@@ -334,7 +417,7 @@ TEST_F(SortTest, AFieldNoLongerInTheMatrixPreviewsNothingAndAsksNothing) {
 
 TEST_F(SortTest, OpeningListsTheFieldsAndChoosesAscending) {
     load({{"corner", "City", "", "Count"}, {"R1", "x", "y", "z"}});
-    panel_ = {false, false, true, {"old"}, {"old preview"}};
+    panel_ = {false, false, true, {"old"}, {"old preview"}, kEnglish};
     SortOperations::open(console_, panel_);
     EXPECT_TRUE(panel_.shown);
     EXPECT_TRUE(panel_.ascending);
@@ -371,17 +454,21 @@ class SortWindowTest : public SortTest {
 protected:
     static void SetUpTestSuite() { applyDesktopStyle(); }
 
-    SortWindowTest() { load(kCities); }
+    SortWindowTest() {
+        load(kCities);
+        SortPanelView::of(window_).panel().collation = kEnglish;
+    }
 
     std::vector<QWidget*> sortControls() {
         return {window_.srtSort, window_.LstSort, window_.lstSorted, window_.optAscending,
                 window_.optDescending};
     }
 
-    static QStringList itemsOf(const QListWidget* list) {
+    static QStringList itemsOf(const QAbstractItemView* list) {
         QStringList items;
-        for (int i = 0; i < list->count(); ++i) {
-            items << list->item(i)->text();
+        const QAbstractItemModel* model = list->model();
+        for (int i = 0; i < model->rowCount(); ++i) {
+            items << model->index(i, 0).data().toString();
         }
         return items;
     }
@@ -438,6 +525,39 @@ TEST_F(SortWindowTest, ReturnOnTheFieldListSortsTheCurrentField) {
     services_.answerMsgBox(kNo);
     QTest::keyClick(window_.LstSort, Qt::Key_Return);
     EXPECT_EQ(itemsOf(window_.lstSorted), QStringList({"10", "100", "2", "9"}));
+}
+
+// Issue 9, fault 10: the preview is shown in five columns. Items run down a column and on
+// into the next; five columns share the list's width.
+TEST_F(SortWindowTest, ThePreviewIsShownInFiveColumns) {
+    Rows matrix = {{"", "Word"}};
+    for (int r = 1; r <= 60; ++r) {
+        matrix.push_back(
+            {QStringLiteral("R%1").arg(r), QStringLiteral("w%1").arg(r, 2, 10, QLatin1Char('0'))});
+    }
+    load(matrix);
+    showWindow();
+    window_.SORT->trigger();
+    services_.answerMsgBox(kNo);
+    clickField(0);
+    QListView* list = window_.lstSorted;
+    ASSERT_EQ(list->model()->rowCount(), 60);
+    EXPECT_EQ(window_.lstSorted->columns(), 5);
+    const int width = list->viewport()->width();
+    std::set<int> lefts;
+    for (int i = 0; i < 60; ++i) {
+        const QRect rect = list->visualRect(list->model()->index(i, 0));
+        EXPECT_EQ(rect.width(), width / 5) << i;
+        if (rect.left() >= 0 && rect.right() < width) {
+            lefts.insert(rect.left());
+        }
+    }
+    EXPECT_EQ(lefts.size(), 5u) << "columns in view";
+    // Down the first column, then on into the second.
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    EXPECT_EQ(second.left(), first.left());
+    EXPECT_GT(second.top(), first.top());
 }
 
 TEST_F(SortWindowTest, Screenshot) {

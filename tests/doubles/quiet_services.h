@@ -7,17 +7,18 @@
 
 namespace vorn::testing {
 
-// Stands in for the desktop where nobody answers (benchmarks): every message is answered OK and
-// counted, and every file dialog is answered with `path` once one is given (cancelled until then).
-// Nothing else is expected of it.
+// Stands in for the desktop where nobody answers (benchmarks): every message is answered with
+// `answer` (OK unless set) and counted, and every file dialog is answered with `path` once one is
+// given (cancelled until then). Nothing else is expected of it.
 class QuietServices : public Services {
 public:
     QString path;
     int messages = 0;
+    int answer = kOk;
 
     int msgBox(const QString&, Buttons, Icon, const QString&) override {
         ++messages;
-        return kOk;
+        return answer;
     }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
         return std::nullopt;

@@ -56,7 +56,7 @@ TEST(AccessCliTest, ConvertsOrdersToANativeFile) {
     ASSERT_TRUE(matrix);
     EXPECT_EQ(matrix->records, 830);
     EXPECT_EQ(matrix->fields, 14);
-    EXPECT_EQ(matrix->fieldIds.front(), "OrderID");
+    EXPECT_EQ(matrix->fieldId(1), "OrderID");
     EXPECT_EQ(matrix->cell(830, 1), "830");
 }
 

@@ -119,8 +119,8 @@ TEST_F(AccessImportTest, ImportingTwiceGivesTheSameResult) {
 
     // The user edits and bookmarks before the second import.
     grid().setTextAt(5, 5, QStringLiteral("edited"));
-    ws_.BookMatrix.at(2, 2) = QStringLiteral("booked");
-    ws_.InitMatrix.at(1, 1) = QStringLiteral("changed");
+    ws_.BookMatrix.set(2, 2, QStringLiteral("booked"));
+    ws_.InitMatrix.set(1, 1, QStringLiteral("changed"));
     ASSERT_TRUE(importAccessTable(session_));
 
     EXPECT_EQ(rowsOf(grid()), first);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <ostream>
 #include <vector>
 
@@ -43,6 +44,16 @@ QByteArray valuesEachFollowedByAComma(int n) {
         line += "v" + QByteArray::number(i) + ",";
     }
     return line;
+}
+
+std::vector<QStringList> rowsOfMatrix(const TextMatrix& m) {
+    std::vector<QStringList> rows(static_cast<std::size_t>(m.rows()));
+    for (int r = 0; r < m.rows(); ++r) {
+        for (int c = 0; c < m.cols(); ++c) {
+            rows[static_cast<std::size_t>(r)] << m.at(r, c);
+        }
+    }
+    return rows;
 }
 
 TEST(DelimitedTextTest, ReadsTheImporterForm) {
@@ -122,6 +133,36 @@ TEST(DelimitedTextTest, KeepsToTheGridLimits) {
         ASSERT_TRUE(matrix);
         EXPECT_EQ(matrix->rows(), c.rows);
         EXPECT_EQ(matrix->cols(), c.cols);
+    }
+}
+
+// The importer feeds the file a piece at a time. Wherever the pieces are cut (inside a byte order
+// mark, a character of several bytes, between a CR and an LF), the matrix is the one the whole
+// text gives.
+TEST(DelimitedTextTest, PiecesOfAnySizeParseLikeTheWholeText) {
+    const QByteArray parts[] = {"\xEF\xBB\xBF", "\"",   ",", "\r\n",     "\n",
+                                "\r",           "ab",   "9", "\xC3\xA9", "\xE2\x82\xAC",
+                                "\xE9",         "\xC3", " "};
+    QRandomGenerator random(5);
+    for (int round = 0; round < 500; ++round) {
+        QByteArray text;
+        const int length = static_cast<int>(random.bounded(0, 30));
+        for (int i = 0; i < length; ++i) {
+            text += parts[random.bounded(static_cast<int>(std::size(parts)))];
+        }
+        const std::optional<TextMatrix> whole = parseDelimitedText(text);
+        for (const qsizetype piece : {1, 2, 3, 4, 7}) {
+            DelimitedParser parser;
+            for (qsizetype at = 0; at < text.size(); at += piece) {
+                parser.feed(QByteArrayView(text).sliced(at, std::min(piece, text.size() - at)));
+            }
+            const std::optional<TextMatrix> pieces = parser.finish();
+            ASSERT_EQ(pieces.has_value(), whole.has_value()) << text.toHex().toStdString();
+            if (whole) {
+                ASSERT_EQ(rowsOfMatrix(*pieces), rowsOfMatrix(*whole))
+                    << "piece " << piece << " text " << text.toHex().toStdString();
+            }
+        }
     }
 }
 
@@ -236,6 +277,17 @@ TEST_F(DelimitedImportTest, FailureShowsTheMessageAndKeepsEverything) {
         EXPECT_FALSE(services.isBusy());
         EXPECT_FALSE(files_.isOpen(1) || files_.isOpen(2));
     }
+}
+
+// The file is read a piece at a time and the reading stops at the first line end or comma
+// beyond the limits: the rest of a large file is never read.
+TEST_F(DelimitedImportTest, ReadingStopsWhereALimitIsBroken) {
+    const QString path = fileWith({});
+    testing::writeBytesWithTail(path, numberedLines(2000), 60LL << 20);
+    services_.answerOpenFile(path);
+    const qint64 before = testing::bytesReadSoFar();
+    EXPECT_FALSE(importDelimitedText(session_, DelimitedSource::AsciiText));
+    EXPECT_LT(testing::bytesReadSoFar() - before, 1LL << 20);
 }
 
 TEST_F(DelimitedImportTest, NoCellOfAnEarlierMatrixShowsThrough) {

@@ -310,12 +310,28 @@ TEST_F(NativeFileTest, HugeCountsFailAtOnceWithoutAllocating) {
     }
 }
 
+// The reader stops at the last cell the counts call for. Bytes after it are no part of the
+// matrix: a 1 x 1 file followed by a gibibyte of zeros loads without reading them.
+TEST_F(NativeFileTest, ReadingStopsAtTheLastCellTheCountsCallFor) {
+    const QByteArray oneByOne = "1\r\n1\r\n\"R1\"\r\n\"F1\"\r\n\"x\"\r\n";
+    testing::writeBytesWithTail(path("tail.txt"), oneByOne, 1LL << 30);
+    services_.answerOpenFile(path("tail.txt"));
+    const qint64 before = testing::bytesReadSoFar();
+    {
+        const AddressSpaceCap cap(256LL << 20);
+        ASSERT_TRUE(loadNativeFile(session_));
+    }
+    EXPECT_LT(testing::bytesReadSoFar() - before, 1LL << 20);
+    EXPECT_EQ(rowsOf(windows_.console->CCost), Texts({{"", "F1"}, {"R1", "x"}}));
+    EXPECT_FALSE(files_.isOpen(kNativeInputFile));
+}
+
 TEST_F(NativeFileTest, LoadSetsTheProgramWideState) {
     ws_.BookmarkTaken = true;
     ws_.BookRows = 7;
     ws_.BookCols = 8;
     ws_.BookMatrix.resize(7, 8);
-    ws_.BookMatrix.at(1, 1) = "old";
+    ws_.BookMatrix.set(1, 1, "old");
     ws_.FieldClip = {"old", "old"};
     ws_.RecordClip = {"old"};
     ws_.NoInitialMatrix = true;

@@ -40,7 +40,7 @@ struct SessionParts {
         ws_.InitRows = 3;
         ws_.InitFields = 2;
         ws_.InitMatrix.resize(4, 4);
-        ws_.InitMatrix.at(1, 1) = QStringLiteral("kept");
+        ws_.InitMatrix.set(1, 1, QStringLiteral("kept"));
         ws_.RecordIds = {"", "r1", "r2"};
         ws_.FieldIds = {"", "f1", "f2"};
         Workspace::resizeClip(ws_.FieldClip, 3);
@@ -49,7 +49,7 @@ struct SessionParts {
         ws_.BookRows = 3;
         ws_.BookCols = 3;
         ws_.BookMatrix.resize(3, 3);
-        ws_.BookMatrix.at(1, 1) = QStringLiteral("booked");
+        ws_.BookMatrix.set(1, 1, QStringLiteral("booked"));
         windows_.log.clear();
     }
 };

@@ -1,5 +1,6 @@
 #include "support/temp_drive.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,28 @@ void writeBytes(const QString& localPath, const QByteArray& bytes) {
         file.write(bytes) != bytes.size()) {
         throw std::runtime_error("cannot write " + localPath.toStdString());
     }
+}
+
+void writeBytesWithTail(const QString& localPath, const QByteArray& bytes, qint64 tail) {
+    writeBytes(localPath, bytes);
+    QFile file(localPath);
+    if (!file.resize(bytes.size() + tail)) {
+        ADD_FAILURE() << "cannot extend " << localPath.toStdString();
+    }
+}
+
+qint64 bytesReadSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no /proc/self/io";
+        return 0;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return 0;
 }
 
 }  // namespace vorn::testing

@@ -29,5 +29,10 @@ private:
 // The bytes of a file.
 QByteArray readBytes(const QString& localPath);
 void writeBytes(const QString& localPath, const QByteArray& bytes);
+// Writes `bytes`, then makes the file `tail` bytes longer with zeros that take no disk (a
+// sparse file): a way to offer a reader a huge file cheaply.
+void writeBytesWithTail(const QString& localPath, const QByteArray& bytes, qint64 tail);
+// How many bytes this process has read from files so far (the kernel's count of read calls).
+qint64 bytesReadSoFar();
 
 }  // namespace vorn::testing

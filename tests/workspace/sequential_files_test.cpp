@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "support/temp_drive.h"
@@ -59,6 +60,46 @@ TEST_F(SequentialFilesTest, ItemInputFollowsTheItemRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readItems(c.content), c.items);
+    }
+}
+
+// Input is read a piece at a time. Whatever the pieces, every statement sees the bytes the whole
+// file has: items, lines and characters cut at any place read the same as in one piece.
+TEST_F(SequentialFilesTest, PiecesOfAnySizeReadLikeTheWholeFile) {
+    const QByteArray parts[] = {"\"",   "\"\"", ",",  "\r\n",  "\n",       "\r",
+                                " ",    "\t",   "ab", "10.25", "\xC3\xA9", "\xF0\x9F\x98\x80",
+                                "\xE9", "\xC3"};
+    QRandomGenerator random(31);
+    const auto readAll = [this](const QByteArray& content, qsizetype piece, int statement) {
+        writeBytes(path("in.txt"), content);
+        SequentialFiles files(piece);
+        files.openInput(1, path("in.txt"));
+        QStringList out;
+        try {
+            while (!files.atEnd(1)) {
+                out << (statement == 0   ? files.inputItem(1)
+                        : statement == 1 ? files.lineInput(1)
+                                         : files.inputChar(1));
+            }
+        } catch (const FileError&) {
+            out << QStringLiteral("<past the end>");  // blanks after the last item
+        }
+        return out;
+    };
+    for (int round = 0; round < 300; ++round) {
+        QByteArray content;
+        const int length = static_cast<int>(random.bounded(1, 40));
+        for (int i = 0; i < length; ++i) {
+            content += parts[random.bounded(static_cast<int>(std::size(parts)))];
+        }
+        for (int statement = 0; statement < 3; ++statement) {
+            const QStringList whole = readAll(content, 1 << 20, statement);
+            for (const qsizetype piece : {1, 2, 3, 5, 8}) {
+                ASSERT_EQ(readAll(content, piece, statement), whole)
+                    << "statement " << statement << " piece " << piece << " content "
+                    << content.toHex().toStdString();
+            }
+        }
     }
 }
 

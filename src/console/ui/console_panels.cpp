@@ -13,7 +13,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <QStringListModel>
+
 #include "console/ui/console_window.h"
+#include "console/ui/sort_panel_view.h"
 #include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/qt_colors.h"
@@ -25,6 +28,7 @@ namespace {
 constexpr OleColor kDarkGreen = 0x00008000;
 // Wide enough for the five columns of the sort preview.
 constexpr int kPanelWidth = 300;
+constexpr int kSortedColumns = 5;
 
 QFont decorativeFont(double points) {
     QFont font(QStringLiteral("Algerian"));
@@ -156,12 +160,9 @@ void ConsoleWindow::buildSortPanel() {
     order->addButton(optAscending);
     order->addButton(optDescending);
 
-    lstSorted = makeList("lstSorted", QStringLiteral("Sorted values"));
-    lstSorted->setFlow(QListView::TopToBottom);
-    lstSorted->setWrapping(true);
-    lstSorted->setResizeMode(QListView::Adjust);
-    // Three columns leave room for values of a dozen characters before they are elided.
-    lstSorted->setGridSize(QSize(kPanelWidth / 3 - 4, lstSorted->fontMetrics().height() + 4));
+    // Kept in order and shown in five columns; its items are the panel's preview.
+    lstSorted = withDesignName(new ColumnList(kSortedColumns), "lstSorted");
+    lstSorted->setAccessibleName(QStringLiteral("Sorted values"));
 
     srtSort = makeFrame(QStringLiteral("SORT ON FIELD"), "srtSort");
     auto* inside = new QGridLayout(srtSort);
@@ -189,10 +190,15 @@ QWidget* ConsoleWindow::buildRecordPanel() {
 
 // Controls the console keeps but never shows: they sit outside every layout.
 void ConsoleWindow::buildDataHolders(QWidget* parent) {
-    List1 = withDesignName(new QListWidget(parent), "List1");
-    List2 = withDesignName(new QListWidget(parent), "List2");
+    // Models over the console's identifier lists: no item object per identifier.
+    List1 = withDesignName(new QListView(parent), "List1");
+    List2 = withDesignName(new QListView(parent), "List2");
+    List1->setModel(new QStringListModel(List1));
+    List2->setModel(new QStringListModel(List2));
     cboCInput = withDesignName(new QComboBox(parent), "cboCInput");
     cboCDests = withDesignName(new QComboBox(parent), "cboCDests");
+    cboCInput->setModel(new QStringListModel(cboCInput));
+    cboCDests->setModel(new QStringListModel(cboCDests));
     hideAll({List1, List2, cboCInput, cboCDests});
     Label1 = hiddenLabel(QString(), "Label1", parent);
     Label2 = hiddenLabel(QString(), "Label2", parent);

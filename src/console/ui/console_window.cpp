@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStringListModel>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -296,9 +297,10 @@ QLayout* ConsoleWindow::buildBottomRow() {
 }
 
 void ConsoleWindow::refreshIdentifierLists() {
+    // The lists and boxes show string-list models: setting one shares the list, item by
+    // nothing.
     const auto fill = [](auto* control, const QStringList& items) {
-        control->clear();
-        control->addItems(items);
+        static_cast<QStringListModel*>(control->model())->setStringList(items);
     };
     fill(List1, model_.List1);
     fill(cboCInput, model_.cboCInput);

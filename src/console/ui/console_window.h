@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -21,6 +22,7 @@ class QToolBar;
 namespace vorn {
 
 class CellEditing;
+class ColumnList;
 class GridView;
 struct ConsoleModel;
 struct Session;
@@ -125,7 +127,7 @@ public:
     QCheckBox* txtExit = nullptr;
     QGroupBox* srtSort = nullptr;
     QListWidget* LstSort = nullptr;
-    QListWidget* lstSorted = nullptr;
+    ColumnList* lstSorted = nullptr;
     QRadioButton* optAscending = nullptr;
     QRadioButton* optDescending = nullptr;
     QRadioButton* optExitSort = nullptr;
@@ -141,8 +143,8 @@ public:
     QPushButton* cmdFindText = nullptr;
 
     // Never shown: the identifier lists the loaders fill, and controls without effect.
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
+    QListView* List1 = nullptr;
+    QListView* List2 = nullptr;
     QComboBox* cboCInput = nullptr;
     QComboBox* cboCDests = nullptr;
     QStatusBar* StatusBar1 = nullptr;

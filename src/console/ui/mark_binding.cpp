@@ -5,6 +5,7 @@
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
 #include "console/ui/operation_binding.h"
+#include "console/ui/sort_panel_view.h"
 #include "workspace/console_model.h"
 
 namespace vorn {

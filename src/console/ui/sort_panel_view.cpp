@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 #include "console/ui/console_window.h"
 #include "qt/option_frame.h"
@@ -35,6 +37,59 @@ void select(QRadioButton* option, bool selected) {
 
 }  // namespace
 
+SortedValuesModel::SortedValuesModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void SortedValuesModel::show(const SortedValues& values) {
+    if (values.isSameListAs(values_)) {
+        return;
+    }
+    beginResetModel();
+    values_ = values;
+    endResetModel();
+}
+
+int SortedValuesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(values_.size());
+}
+
+QVariant SortedValuesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.model() != this || index.column() != 0 || index.row() < 0 ||
+        index.row() >= values_.size()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
+        return values_.at(index.row());
+    }
+    return {};
+}
+
+ColumnList::ColumnList(int columns, QWidget* parent)
+    : QListView(parent), columns_(std::max(columns, 1)), model_(this) {
+    setModel(&model_);
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    // Every item has the one height of a line: the layout need not measure a million items.
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitColumns();
+}
+
+void ColumnList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    fitColumns();
+}
+
+void ColumnList::fitColumns() {
+    const int width = std::max(viewport()->width() / columns_, 8);
+    const QSize cell(width, fontMetrics().height() + 4);
+    if (gridSize() != cell) {
+        setGridSize(cell);
+    }
+}
+
 SortPanelView::SortPanelView(ConsoleWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("sortPanelView"));
 }
@@ -62,7 +117,7 @@ void SortPanelView::showOrder() {
 }
 
 void SortPanelView::showPreview() {
-    fill(window_.lstSorted, panel_.preview);
+    window_.lstSorted->values().show(panel_.preview);
 }
 
 }  // namespace vorn

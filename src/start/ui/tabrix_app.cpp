@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "console/ui/console_window.h"
 #include "intake/ui/input_source_window.h"
 #include "start/password_lock.h"
@@ -42,6 +46,20 @@ void present(QWidget* window, bool maximized = false) {
 
 }  // namespace
 
+namespace {
+
+// A matrix's large arrays (cell handles, text chunks, a sort's keys) come from the system and go
+// back to it when freed. The allocator would otherwise raise its threshold after the first
+// large block is freed and keep later temporaries, such as a sort's keys, in the heap after
+// they are freed: a sort's memory would stay with the process.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
+
 TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> services)
     : drive_(driveRoot),
       services_(services ? std::move(services) : desktopServices(drive_)),
@@ -49,6 +67,7 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
     // Only the program's own exits end it; a window closed last, or a message box closed while
     // no window was active, must not take the matrix with it.
     QApplication::setQuitOnLastWindowClosed(false);
+    keepLargeBlocksApart();
 }
 
 TabrixApp::~TabrixApp() {

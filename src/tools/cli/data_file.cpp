@@ -43,19 +43,8 @@ bool looksNative(QByteArrayView head) {
 }
 
 TextMatrix fromNative(NativeMatrix&& native) {
-    TextMatrix matrix(native.records + 1, native.fields + 1);
-    for (int r = 1; r <= native.records; ++r) {
-        matrix.at(r, 0) = std::move(native.recordIds[static_cast<std::size_t>(r - 1)]);
-    }
-    for (int c = 1; c <= native.fields; ++c) {
-        matrix.at(0, c) = std::move(native.fieldIds[static_cast<std::size_t>(c - 1)]);
-    }
-    for (int r = 1; r <= native.records; ++r) {
-        for (int c = 1; c <= native.fields; ++c) {
-            matrix.at(r, c) = std::move(native.cell(r, c));
-        }
-    }
-    return matrix;
+    // The native matrix is laid out as the grid shows it already, identifiers included.
+    return std::move(native.texts);
 }
 
 }  // namespace
