@@ -19,10 +19,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "doubles/quiet_services.h"
 #include "console/ui/console_window.h"
-#include "intake/ui/input_source_window.h"
+#include "doubles/quiet_services.h"
 #include "intake/native_file.h"
+#include "intake/ui/input_source_window.h"
 #include "qt/desktop_style.h"
 #include "start/ui/tabrix_app.h"
 #include "workspace/console_model.h"
