@@ -1,6 +1,6 @@
 #pragma once
 
-// The data of the scale measurements: office values as issue 10 describes them (numbers with two
+// The data of the scale measurements: office values as a small office keeps them (numbers with two
 // decimals, short words, 8 % empty cells), the same for every run. The generator writes the
 // native database file the program loads and, for GNU sort, the same records as lines of
 // tab-separated fields.

@@ -1,4 +1,4 @@
-// Issue 10's figures on the real tabrix, at 10^5 x 10 and 10^6 x 10 cells of office values:
+// Figures of the real tabrix, at 10^5 x 10 and 10^6 x 10 cells of office values:
 // peak memory in bytes per cell after a load (above the start screen) and added by a sort with
 // merge, the times of load, save and sort with merge, and GNU sort on the same key of the same
 // data. Each run of the program is a process of its own (vorn_scale_probe); the best time of

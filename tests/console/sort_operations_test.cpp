@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCollator>
 #include <QDir>
@@ -153,7 +154,7 @@ TEST(SortPreviewTest, OrdersTextWithoutRegardToCaseAndNumbersAsText) {
     }
 }
 
-// Issue 9, fault 6: accented letters went after z. The order is the language's.
+// Accented letters once went after z. The order is the language's.
 TEST(SortPreviewTest, AccentedLettersSortWithTheirBaseLetters) {
     const QStringList values = {"zebra", "Zulu", "ábaco", "éclair", "abaco", "Eclair", "b"};
     EXPECT_EQ(SortOperations::previewOrder(values, false, kEnglish),
@@ -456,7 +457,7 @@ protected:
 
     SortWindowTest() {
         load(kCities);
-        SortPanelView::of(window_).panel().collation = kEnglish;
+        window_.sortPanel().panel().collation = kEnglish;
     }
 
     std::vector<QWidget*> sortControls() {
@@ -518,6 +519,20 @@ TEST_F(SortWindowTest, TheMenuOpensTheSortAndAClickOnAFieldSortsIt) {
     EXPECT_FALSE(window_.optExitSort->isChecked());
 }
 
+// A screen reader chooses an option with its toggle action, which never clicks it.
+TEST_F(SortWindowTest, TheOrderIsChosenThroughAssistiveTechnology) {
+    showWindow();
+    window_.SORT->trigger();
+    QAccessibleInterface* descending = QAccessible::queryAccessibleInterface(window_.optDescending);
+    ASSERT_NE(descending, nullptr);
+    descending->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(window_.optDescending->isChecked());
+    EXPECT_FALSE(window_.optAscending->isChecked());
+    services_.answerMsgBox(kNo);
+    clickField(0);
+    EXPECT_EQ(itemsOf(window_.lstSorted), QStringList({"Oslo", "oslo", "Bergen", "aalesund"}));
+}
+
 TEST_F(SortWindowTest, ReturnOnTheFieldListSortsTheCurrentField) {
     showWindow();
     window_.cmdSort->click();
@@ -527,7 +542,7 @@ TEST_F(SortWindowTest, ReturnOnTheFieldListSortsTheCurrentField) {
     EXPECT_EQ(itemsOf(window_.lstSorted), QStringList({"10", "100", "2", "9"}));
 }
 
-// Issue 9, fault 10: the preview is shown in five columns. Items run down a column and on
+// The preview is shown in five columns. Items run down a column and on
 // into the next; five columns share the list's width.
 TEST_F(SortWindowTest, ThePreviewIsShownInFiveColumns) {
     Rows matrix = {{"", "Word"}};

@@ -26,6 +26,7 @@
 #include "console/console_actions.h"
 #include "console/console_navigation.h"
 #include "console/ui/console_toolbar.h"
+#include "console/ui/sort_panel_view.h"
 #include "qt/app_icon.h"
 #include "qt/close_box.h"
 #include "qt/control_makers.h"
@@ -334,6 +335,7 @@ void ConsoleWindow::wireCommands() {
     connect(cmdExit, &QPushButton::clicked, this, [this] { ConsoleActions::exit(session_); });
     onCloseBox(this, [this] { StartActions::closeBoxExit(session_); });
 
+    sortPanel_ = new SortPanelView(*this);
     bindMarkCommands(*this);
     bindClipboardCommands(*this);
     bindClearingCommands(*this);

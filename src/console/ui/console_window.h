@@ -24,6 +24,7 @@ namespace vorn {
 class CellEditing;
 class ColumnList;
 class GridView;
+class SortPanelView;
 struct ConsoleModel;
 struct Session;
 
@@ -42,6 +43,8 @@ public:
 
     Session& session() { return session_; }
     ConsoleModel& model() { return model_; }
+    // The sort panel's state and view, which the sort and the Find frame share.
+    SortPanelView& sortPanel() { return *sortPanel_; }
 
     // The option groups: choosing one option of a frame unselects the others.
     OptionFrame markFrame;
@@ -177,6 +180,7 @@ private:
     Session& session_;
     ConsoleModel& model_;
     CellEditing* cellEditing_ = nullptr;
+    SortPanelView* sortPanel_ = nullptr;
 };
 
 }  // namespace vorn

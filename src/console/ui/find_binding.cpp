@@ -71,7 +71,7 @@ void bindFindCommands(ConsoleWindow& w) {
                }
            }));
     onTick(w.txtExit, reacting([&w, &panel](bool) {
-               SortPanelView& sort = SortPanelView::of(w);
+               SortPanelView& sort = w.sortPanel();
                FindOperations::exit(w.model(), panel, sort.panel());
                sort.showAll();
            }));

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,66 +7,38 @@
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
 #include "console/ui/sort_panel_view.h"
+#include "qt/commands.h"
 
 namespace vorn {
 
-namespace {
-
-// Return on the field list chooses the current field, as a click on it does, so the sort can
-// be driven from the keyboard.
-class ReturnChoosesItem : public QObject {
-public:
-    ReturnChoosesItem(QListWidget* list, std::function<void(int)> choose)
-        : QObject(list), choose_(std::move(choose)) {
-        list->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) {
-            return false;
-        }
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const int row = static_cast<QListWidget*>(watched)->currentRow();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || row < 0) {
-            return false;
-        }
-        choose_(row);
-        return true;
-    }
-
-private:
-    std::function<void(int)> choose_;
-};
-
-}  // namespace
-
 void bindSortCommands(ConsoleWindow& w) {
-    SortPanelView& view = SortPanelView::of(w);
+    SortPanelView& view = w.sortPanel();
     const auto open = [&w, &view] {
         SortOperations::open(w.model(), view.panel());
         view.showAll();
     };
-    QObject::connect(w.cmdSort, &QPushButton::clicked, &w, open);
-    QObject::connect(w.SORT, &QAction::triggered, &w, open);
+    onCommand(w.cmdSort, open);
+    onCommand(w.SORT, open);
 
-    QObject::connect(w.optAscending, &QRadioButton::clicked, &w, [&view] {
-        SortOperations::chooseAscending(view.panel());
-        view.showOrder();
-    });
-    QObject::connect(w.optDescending, &QRadioButton::clicked, &w, [&view] {
-        SortOperations::chooseDescending(view.panel());
-        view.showOrder();
-    });
+    // An order is chosen by a click, the keyboard or assistive technology alike: all of them
+    // select the option, which the view then shows quietly.
+    const auto onChosen = [&view](QRadioButton* option, void (*choose)(SortPanel&)) {
+        QObject::connect(option, &QRadioButton::toggled, option, [&view, choose](bool selected) {
+            if (selected) {
+                choose(view.panel());
+                view.showOrder();
+            }
+        });
+    };
+    onChosen(w.optAscending, SortOperations::chooseAscending);
+    onChosen(w.optDescending, SortOperations::chooseDescending);
 
     const auto sortOn = [&w, &view](int item) {
         SortOperations::sortOnField(w.session(), w.model(), view.panel(), item,
                                     [&view] { view.showPreview(); });
         view.showAll();
     };
-    QObject::connect(w.LstSort, &QListWidget::itemClicked, &w,
-                     [&w, sortOn](QListWidgetItem* item) { sortOn(w.LstSort->row(item)); });
-    new ReturnChoosesItem(w.LstSort, sortOn);
+    onItemChosen(w.LstSort, sortOn);
 
     w.sortFrame.addCommand(w.optExitSort, [&w, &view] {
         SortOperations::exitSort(w.model(), view.panel());

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "console/ui/console_window.h"
 #include "qt/option_frame.h"
@@ -27,7 +28,9 @@ void fill(QListWidget* list, const QStringList& items) {
     list->addItems(items);
 }
 
+// Quietly: putting the panel's state on the options must not choose an order again.
 void select(QRadioButton* option, bool selected) {
+    const QSignalBlocker quiet(option);
     if (selected) {
         option->setChecked(true);
     } else {
@@ -90,15 +93,7 @@ void ColumnList::fitColumns() {
     }
 }
 
-SortPanelView::SortPanelView(ConsoleWindow& window) : QObject(&window), window_(window) {
-    setObjectName(QStringLiteral("sortPanelView"));
-}
-
-SortPanelView& SortPanelView::of(ConsoleWindow& window) {
-    auto* view = window.findChild<SortPanelView*>(QStringLiteral("sortPanelView"),
-                                                  Qt::FindDirectChildrenOnly);
-    return view != nullptr ? *view : *new SortPanelView(window);
-}
+SortPanelView::SortPanelView(ConsoleWindow& window) : QObject(&window), window_(window) {}
 
 void SortPanelView::showAll() {
     ConsoleWindow& w = window_;

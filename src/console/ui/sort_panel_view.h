@@ -47,12 +47,13 @@ private:
     SortedValuesModel model_;
 };
 
-// The sort panel's state for one console, and how it is put on the console's controls. Both the
-// sort and the Find frame (whose Exit closes the sort) reach it through of().
+// The sort panel's state for one console, and how it is put on the console's controls. The
+// console owns it; the sort and the Find frame (whose Exit closes the sort) reach it through the
+// console's sortPanel().
 class SortPanelView : public QObject {
     Q_OBJECT
 public:
-    static SortPanelView& of(ConsoleWindow& window);
+    explicit SortPanelView(ConsoleWindow& window);
 
     SortPanel& panel() { return panel_; }
     // Puts everything on the controls: which are shown, both lists and the order options.
@@ -63,8 +64,6 @@ public:
     void showPreview();
 
 private:
-    explicit SortPanelView(ConsoleWindow& window);
-
     ConsoleWindow& window_;
     SortPanel panel_;
 };
