@@ -1,4 +1,5 @@
 #include "intake/access_cli.h"
+#include "support/cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,10 @@ using testing::accessFixture;
 using testing::installedNwind;
 using testing::readBytes;
 
-struct CliRun {
-    int status = 0;
-    QString out;
-    QString err;
-};
+using testing::CliRun;
 
 CliRun run(const QStringList& arguments) {
-    CliRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = runTabrixCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
+    return testing::runCli(arguments);
 }
 
 TEST(AccessCliTest, ListsTables) {

@@ -9,26 +9,17 @@
 
 #include "intake/access_cli.h"
 #include "intake/native_format.h"
+#include "support/cli_run.h"
 #include "workspace/flex_grid.h"
 #include "workspace/sequential_files.h"
 
 namespace vorn {
 namespace {
 
-struct CliRun {
-    int status = 0;
-    QString out;
-    QString err;
-};
+using testing::CliRun;
 
 CliRun run(const QStringList& arguments) {
-    CliRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = runTabrixCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
+    return testing::runCli(arguments);
 }
 
 class StatsCliTest : public ::testing::Test {

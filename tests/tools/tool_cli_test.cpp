@@ -9,6 +9,7 @@
 
 #include "intake/access_cli.h"
 #include "intake/native_format.h"
+#include "support/cli_run.h"
 #include "support/grid_text.h"
 #include "support/printers.h"
 #include "tools/merlin/merlin_forecast.h"
@@ -18,21 +19,10 @@
 namespace vorn {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
+using testing::CliRun;
 
 CliRun run(const QStringList& arguments) {
-    CliRun r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.status = runTabrixCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return testing::runCli(arguments);
 }
 
 class ToolCliTest : public ::testing::Test {
