@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cstring>
 
+#include "workspace/atomic_file.h"
 #include "workspace/text_codec.h"
 
 namespace vorn {
@@ -103,7 +103,7 @@ struct SequentialFiles::Channel {
     QByteArray data;
     qsizetype pos = 0;
     // Output
-    std::unique_ptr<QSaveFile> out;
+    std::unique_ptr<AtomicFile> out;
     QByteArray pending;
     QString path;
 
@@ -122,7 +122,7 @@ struct SequentialFiles::Channel {
 
     void flush() {
         if (!pending.isEmpty()) {
-            if (out->write(pending) != pending.size()) {
+            if (!out->write(pending)) {
                 throw FileError("Could not write " + path.toStdString());
             }
             pending.resize(0);  // keeps the buffer's memory for the next lines
@@ -207,10 +207,8 @@ void SequentialFiles::openOutput(int number, const QString& path) {
     }
     auto ch = std::make_unique<Channel>();
     ch->path = path;
-    ch->out = std::make_unique<QSaveFile>(path);
-    // Never write in place: the old file must survive a failure half way.
-    ch->out->setDirectWriteFallback(false);
-    if (QFileInfo(path).isDir() || !ch->out->open(QIODevice::WriteOnly)) {
+    ch->out = std::make_unique<AtomicFile>(path);
+    if (!ch->out->open()) {
         throw FileError("Path not found: " + path.toStdString());
     }
     channels_[number] = std::move(ch);
@@ -358,7 +356,7 @@ void SequentialFiles::closeAllOrAbandon() noexcept {
 void SequentialFiles::abandonAll() {
     for (auto& ch : channels_) {
         if (ch && !ch->isInput()) {
-            ch->out->cancelWriting();
+            ch->out->cancel();
         }
         ch.reset();
     }
