@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kDays = 31;
 constexpr int kMonths = 12;
-constexpr int kFieldersChoice = 7;
 constexpr int kFullAnsi = 9;
 
 std::vector<unsigned char> codeRanges(std::initializer_list<std::pair<int, int>> ranges) {
