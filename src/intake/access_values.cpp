@@ -124,11 +124,13 @@ QString accessSingleText(float value) {
     if (!std::isfinite(value)) {
         return plainNumberText(value);
     }
-    // The shortest digits that identify the single, read as a double, keep those digits.
+    // The shortest digits that identify the single, read as a double, keep those digits. Both
+    // conversions ignore the locale: strtod would stop at the point where German uses a comma.
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value);
-    *result.ptr = '\0';
-    return plainNumberText(std::strtod(buffer.data(), nullptr));
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double widened = value;
+    std::from_chars(buffer.data(), written.ptr, widened);
+    return plainNumberText(widened);
 }
 
 QString accessDecimalText(QByteArrayView seventeenBytes, int scale) {

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "workspace/atomic_file.h"
 #include "workspace/date_text.h"
 #include "workspace/drive.h"
 #include "workspace/sorted_list.h"
@@ -100,8 +100,7 @@ std::optional<QString> ThoughtFolder::save(const QString& text, const QDateTime&
         name = plain.chopped(4) + QStringLiteral("_%1.txt").arg(suffix);
     }
     const QByteArray bytes = fileBytes(text);
-    QSaveFile file(fileOf(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!writeFileAtomically(fileOf(name), bytes)) {
         return std::nullopt;
     }
     return name;

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "workspace/atomic_file.h"
 #include "workspace/drive.h"
 
 namespace vorn {
@@ -53,15 +53,8 @@ void writeLauncher(const QString& path, const QByteArray& script) {
     }
     current.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                        QFileDevice::ExeOther);
-    file.commit();
+    constexpr mode_t kExecutable = 0755;
+    writeFileAtomically(path, script, kExecutable);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
+#include "workspace/atomic_file.h"
 #include "workspace/text_codec.h"
 
 namespace vorn {
@@ -217,7 +217,7 @@ struct SequentialFiles::Channel {
     qint64 readSoFar = 0;
     QString decoded;  // the text of the last item when it had to be decoded
     // Output
-    std::unique_ptr<QSaveFile> out;
+    std::unique_ptr<AtomicFile> out;
     QByteArray pending;
     QString path;
 
@@ -275,7 +275,7 @@ struct SequentialFiles::Channel {
 
     void flush() {
         if (!pending.isEmpty()) {
-            if (out->write(pending) != pending.size()) {
+            if (!out->write(pending)) {
                 throw FileError("Could not write " + path.toStdString());
             }
             pending.resize(0);  // keeps the buffer's memory for the next lines
@@ -356,10 +356,8 @@ void SequentialFiles::openOutput(int number, const QString& path) {
     }
     auto ch = std::make_unique<Channel>();
     ch->path = path;
-    ch->out = std::make_unique<QSaveFile>(path);
-    // Never write in place: the old file must survive a failure half way.
-    ch->out->setDirectWriteFallback(false);
-    if (QFileInfo(path).isDir() || !ch->out->open(QIODevice::WriteOnly)) {
+    ch->out = std::make_unique<AtomicFile>(path);
+    if (!ch->out->open()) {
         throw FileError("Path not found: " + path.toStdString());
     }
     channels_[number] = std::move(ch);
@@ -501,7 +499,7 @@ void SequentialFiles::closeAllOrAbandon() noexcept {
 void SequentialFiles::abandonAll() {
     for (auto& ch : channels_) {
         if (ch && !ch->isInput()) {
-            ch->out->cancelWriting();
+            ch->out->cancel();
         }
         ch.reset();
     }

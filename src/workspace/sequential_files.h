@@ -8,9 +8,9 @@
 #include <memory>
 #include <stdexcept>
 
-class QSaveFile;
-
 namespace vorn {
+
+class AtomicFile;
 
 // A sequential file statement failed: a missing file, a bad path, reading past the end.
 class FileError : public std::runtime_error {

@@ -1,0 +1,138 @@
+#include "workspace/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "support/temp_drive.h"
+
+namespace vorn {
+namespace {
+
+using testing::readBytes;
+using testing::writeBytes;
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    // Anything but the files the test made itself is a temporary file left behind.
+    QStringList entries() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheWholeFileAndKeepsItsMode) {
+    writeBytes(path("a.txt"), "old content that is longer than the new one");
+    ::chmod(QFile::encodeName(path("a.txt")).constData(), 0640);
+    ASSERT_TRUE(writeFileAtomically(path("a.txt"), "new"));
+    EXPECT_EQ(readBytes(path("a.txt")), "new");
+    EXPECT_EQ(modeOf(path("a.txt")), 0640u);
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+
+    ASSERT_TRUE(writeFileAtomically(path("run"), "#!/bin/sh\n", 0755));
+    EXPECT_EQ(modeOf(path("run")), 0755u);
+}
+
+TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheFileItNamed) {
+    writeBytes(path("real.txt"), "old");
+    ASSERT_TRUE(QFile::link(path("real.txt"), path("link.txt")));
+    ASSERT_TRUE(writeFileAtomically(path("link.txt"), "new"));
+    EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
+    EXPECT_EQ(readBytes(path("real.txt")), "new");
+}
+
+TEST_F(AtomicFileTest, NothingAppearsUnderTheNameBeforeCommit) {
+    writeBytes(path("a.txt"), "old");
+    {
+        AtomicFile file(path("a.txt"));
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write("half of the new"));
+        EXPECT_EQ(readBytes(path("a.txt")), "old");
+    }  // dropped without commit
+    EXPECT_EQ(readBytes(path("a.txt")), "old");
+    EXPECT_EQ(entries(), QStringList{"a.txt"});
+}
+
+TEST_F(AtomicFileTest, AFolderOrAMissingFolderIsRefusedAndLeavesNothing) {
+    QDir(dir_.path()).mkdir("folder");
+    for (const QString& target : {path("folder"), path("missing/a.txt")}) {
+        SCOPED_TRACE(target.toStdString());
+        AtomicFile file(target);
+        EXPECT_FALSE(file.open());
+        EXPECT_FALSE(file.write("x"));
+        EXPECT_FALSE(file.commit());
+    }
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+// What the child writes for one generation.
+QByteArray generationFile(long generation, long lines) {
+    const QByteArray line = (QByteArray::number(generation) + ',').repeated(16) + "\r\n";
+    return line.repeated(lines) + "end " + QByteArray::number(generation) + "\r\n";
+}
+
+// The last generation the child announced with `word` ("begin" or "done"), 0 for none.
+long lastAnnounced(const QByteArray& output, const QByteArray& word) {
+    long generation = 0;
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith(word + ' ')) {
+            generation = line.mid(word.size() + 1).toLong();
+        }
+    }
+    return generation;
+}
+
+TEST_F(AtomicFileTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+    constexpr long kLines = 60000;  // about 3 MB, many buffer flushes per write
+    const QString target = path("large.txt");
+    long previous = 1;
+    ASSERT_TRUE(writeFileAtomically(target, generationFile(previous, kLines)));
+    int killedMidWrite = 0;
+    for (int round = 0; round < 25; ++round) {
+        QProcess child;
+        child.start(QStringLiteral(VORN_ATOMIC_WRITE_CHILD),
+                    {target, QString::number(kLines), QString::number(previous + 1)});
+        ASSERT_TRUE(child.waitForStarted());
+        // Spread the kills over the first writes and across a write's length.
+        QThread::msleep(5 + (round * 37) % 160);
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished());
+        const QByteArray output = child.readAllStandardOutput();
+        const long begun = lastAnnounced(output, "begin");
+        const long done = lastAnnounced(output, "done");
+        SCOPED_TRACE("round " + std::to_string(round) + ", begun " + std::to_string(begun) +
+                     ", done " + std::to_string(done));
+        // The new file once committed, the one before it while the write was under way.
+        const long committed = done > 0 ? done : previous;
+        const QByteArray bytes = readBytes(target);
+        if (bytes == generationFile(committed, kLines)) {
+            previous = committed;
+        } else {
+            // Killed after the rename and before it could say so.
+            ASSERT_GT(begun, 0) << "a damaged file of " << bytes.size() << " bytes";
+            ASSERT_EQ(bytes, generationFile(begun, kLines)) << "a damaged file";
+            previous = begun;
+        }
+        killedMidWrite += begun > done ? 1 : 0;
+    }
+    // The kills must have hit writes under way, or the test proved nothing.
+    EXPECT_GT(killedMidWrite, 0);
+}
+
+}  // namespace
+}  // namespace vorn
