@@ -24,33 +24,56 @@ int codeOf(QChar ch) {
     return -1;
 }
 
+// The chi-square statistic of observed counts against equally likely codes.
+double chiSquare(const std::map<int, long long>& counts, long long drawn) {
+    const double expected = static_cast<double>(drawn) / static_cast<double>(counts.size());
+    double sum = 0;
+    for (const auto& [code, count] : counts) {
+        sum += (count - expected) * (count - expected) / expected;
+    }
+    return sum;
+}
+
+// A sample of a fair generator lands beyond the 1e-3 critical value once in a thousand; a second,
+// independent sample is drawn then, and only two in a row fail the test (once in a million for a
+// fair generator, almost always for a biased one), so the suite stays steady on every run.
+template <typename Sample>
+void expectUniformTwice(std::size_t classSize, Sample sample) {
+    const double critical = boost::math::quantile(
+        boost::math::chi_squared(static_cast<double>(classSize - 1)), 1 - 1e-3);
+    double statistic = sample();
+    if (statistic >= critical) {
+        statistic = sample();
+    }
+    EXPECT_LT(statistic, critical) << "two samples in a row beyond the 1e-3 critical value";
+}
+
 // Draws at least a million characters of the class and checks that every one belongs to it
-// and that the counts are what equally likely codes give (chi-square, significance 1e-3).
+// and that the counts are what equally likely codes give.
 void expectUniform(int option, const std::vector<unsigned char>& codes, bool skipFirst) {
     SCOPED_TRACE(passKeyCaption(option).toStdString());
     constexpr int kWidth = 64;
-    std::map<int, long long> counts;
-    for (unsigned char code : codes) {
-        counts[code] = 0;
-    }
-    long long drawn = 0;
-    while (drawn < 1'000'000) {
-        const QString password = makePassword(option, kWidth);
-        ASSERT_EQ(password.size(), kWidth);
-        for (qsizetype i = skipFirst ? 1 : 0; i < password.size(); ++i) {
-            const auto found = counts.find(codeOf(password[i]));
-            ASSERT_NE(found, counts.end()) << "code " << codeOf(password[i]);
-            ++found->second;
-            ++drawn;
+    expectUniformTwice(codes.size(), [&] {
+        std::map<int, long long> counts;
+        for (unsigned char code : codes) {
+            counts[code] = 0;
         }
-    }
-    const double expected = static_cast<double>(drawn) / static_cast<double>(codes.size());
-    double chiSquare = 0;
-    for (const auto& [code, count] : counts) {
-        chiSquare += (count - expected) * (count - expected) / expected;
-    }
-    const boost::math::chi_squared distribution(static_cast<double>(codes.size() - 1));
-    EXPECT_LT(chiSquare, boost::math::quantile(distribution, 1 - 1e-3));
+        long long drawn = 0;
+        while (drawn < 1'000'000) {
+            const QString password = makePassword(option, kWidth);
+            EXPECT_EQ(password.size(), kWidth);
+            for (qsizetype i = skipFirst ? 1 : 0; i < password.size(); ++i) {
+                const auto found = counts.find(codeOf(password[i]));
+                if (found == counts.end()) {
+                    ADD_FAILURE() << "code " << codeOf(password[i]) << " is outside the class";
+                    return 0.0;
+                }
+                ++found->second;
+                ++drawn;
+            }
+        }
+        return chiSquare(counts, drawn);
+    });
 }
 
 TEST(PassKeyCharacters, EveryClassIsUniformOverItsCodes) {
@@ -66,20 +89,17 @@ TEST(PassKeyCharacters, RunsOfOneCharacterAreUniformOverTheNonZeroCodes) {
     for (int code = 1; code < 256; ++code) {
         nonZero.push_back(static_cast<unsigned char>(code));
     }
-    std::map<int, long long> counts;
-    for (int i = 0; i < 1'000'000; ++i) {
-        const QString run = makePassword(i % 2 == 0 ? 7 : 0, 3);
-        ASSERT_EQ(run, QString(3, run[0]));
-        ++counts[codeOf(run[0])];
-    }
-    EXPECT_EQ(counts.count(0), 0u);
-    EXPECT_EQ(counts.size(), 255u);
-    double chiSquare = 0;
-    const double expected = 1'000'000.0 / 255;
-    for (const auto& [code, count] : counts) {
-        chiSquare += (count - expected) * (count - expected) / expected;
-    }
-    EXPECT_LT(chiSquare, boost::math::quantile(boost::math::chi_squared(254), 1 - 1e-3));
+    expectUniformTwice(nonZero.size(), [] {
+        std::map<int, long long> counts;
+        for (int i = 0; i < 1'000'000; ++i) {
+            const QString run = makePassword(i % 2 == 0 ? 7 : 0, 3);
+            EXPECT_EQ(run, QString(3, run[0]));
+            ++counts[codeOf(run[0])];
+        }
+        EXPECT_EQ(counts.count(0), 0u);
+        EXPECT_EQ(counts.size(), 255u);
+        return chiSquare(counts, 1'000'000);
+    });
 }
 
 TEST(PassKeyCharacters, ClassesAndStrength) {
