@@ -139,9 +139,7 @@ AnovaWindow::AnovaWindow(Session& session, QWidget* parent)
                         session_.infoWindows.textBox(QStringLiteral("frmTestFInfo")),
                         session_.drive, session_.files, session_.services);
     });
-    onCommand(cmdBack, [this] { returnToConsole(session_, &TabrixWindows::unloadAnova); });
-    onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
-    onCloseBox(this, cmdBack);
+    bindPrintAndReturn(this, session_, cmdPrint, cmdBack, &TabrixWindows::unloadAnova);
 }
 
 QGroupBox* AnovaWindow::buildSummary() {

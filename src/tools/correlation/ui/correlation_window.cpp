@@ -104,9 +104,7 @@ CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
                         session_.infoWindows.textBox(QStringLiteral("frmTestCInfo")),
                         session_.drive, session_.files, session_.services);
     });
-    onCommand(cmdReturn, [this] { returnToConsole(session_, &TabrixWindows::unloadCorrelation); });
-    onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
-    onCloseBox(this, cmdReturn);
+    bindPrintAndReturn(this, session_, cmdPrint, cmdReturn, &TabrixWindows::unloadCorrelation);
 }
 
 // The grid views go before the grids they show, which the window's members hold.

@@ -3,11 +3,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
+#include "present/ui/printing.h"
+#include "qt/close_box.h"
+#include "qt/commands.h"
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
+#include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 
 namespace vorn {
@@ -69,6 +74,13 @@ GridView* resultGrid(FlexGrid& grid, const char* designName, const QString& acce
 void returnToConsole(Session& session, void (TabrixWindows::*unload)()) {
     (session.windows.*unload)();
     session.windows.showConsole();
+}
+
+void bindPrintAndReturn(QWidget* window, Session& session, QPushButton* print, QPushButton* back,
+                        void (TabrixWindows::*unload)()) {
+    onCommand(back, [&session, unload] { returnToConsole(session, unload); });
+    onCommand(print, [window, &session] { printForm(*window, session.services); });
+    onCloseBox(window, back);
 }
 
 }  // namespace vorn

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QWidget;
 
 namespace vorn {
@@ -35,5 +36,10 @@ GridView* resultGrid(FlexGrid& grid, const char* designName, const QString& acce
 
 // Unloads the window (through `unload`) and brings the console back, loading it if needed.
 void returnToConsole(Session& session, void (TabrixWindows::*unload)());
+
+// The commands every statistics window ends with: `print` prints the window, `back` returns to
+// the console through `unload`, and the title bar's close box does what `back` does.
+void bindPrintAndReturn(QWidget* window, Session& session, QPushButton* print, QPushButton* back,
+                        void (TabrixWindows::*unload)());
 
 }  // namespace vorn

@@ -114,10 +114,7 @@ SummaryWindow::SummaryWindow(Session& session, QWidget* parent)
                         session_.infoWindows.textBox(QStringLiteral("frmSumInfo")), session_.drive,
                         session_.files, session_.services);
     });
-    onCommand(cmdExit,
-              [this] { returnToConsole(session_, &TabrixWindows::unloadSummaryStatistics); });
-    onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
-    onCloseBox(this, cmdExit);
+    bindPrintAndReturn(this, session_, cmdPrint, cmdExit, &TabrixWindows::unloadSummaryStatistics);
 }
 
 QWidget* SummaryWindow::buildResults() {

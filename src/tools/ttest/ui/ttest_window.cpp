@@ -101,9 +101,7 @@ TTestWindow::TTestWindow(Session& session, QWidget* parent)
                         session_.infoWindows.textBox(QStringLiteral("frmTestMInfo")),
                         session_.drive, session_.files, session_.services);
     });
-    onCommand(cmdBack, [this] { returnToConsole(session_, &TabrixWindows::unloadTTests); });
-    onCommand(cmdPrint, [this] { printForm(*this, session_.services); });
-    onCloseBox(this, cmdBack);
+    bindPrintAndReturn(this, session_, cmdPrint, cmdBack, &TabrixWindows::unloadTTests);
 }
 
 QLayout* TTestWindow::buildResultLists() {
