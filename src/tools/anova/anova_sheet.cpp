@@ -1,4 +1,5 @@
 #include "tools/anova/anova_sheet.h"
+#include "tools/shared/selected_fields.h"
 
 #include <cmath>
 
@@ -57,27 +58,12 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
     FlexGrid& grid = sheet.grdTukey;
     const FlexGrid::BulkUpdate batch(grid);
     sheet.lstVar1.clear();
-    grid.clear();
-    grid.resize(matrix.rows(), matrix.cols());
+    SelectedFields fields = takeSelectedFields(matrix, selected, grid);
+    sheet.lstVar1 << fields.ids;
     stats::AnovaRequest request;
     request.pairProbabilities = false;
-    for (int c = 1; c < matrix.cols(); ++c) {
-        if (!selected.value(c - 1)) {
-            continue;
-        }
-        const int k = static_cast<int>(request.columns.size()) + 1;
-        grid.resize(k + 1, k + 1);
-        const QString id = matrix.textAt(0, c);
-        grid.setTextAt(0, k, id);
-        grid.setTextAt(k, 0, id);
-        sheet.lstVar1 << id;
-        request.fields << id;
-        QStringList cells;
-        for (int r = 1; r < matrix.rows(); ++r) {
-            cells << matrix.textAt(r, c);
-        }
-        request.columns.push_back(cells);
-    }
+    request.fields = fields.ids;
+    request.columns = std::move(fields.columns);
     const int k = static_cast<int>(request.columns.size());
     if (k < 3) {
         session.services.msgBox(QStringLiteral("Please select 3 or more variables"), Buttons::Ok,

@@ -1,4 +1,5 @@
 #include "tools/ttest/ttest_sheet.h"
+#include "tools/shared/selected_fields.h"
 
 #include "tools/ttest/two_sample_t.h"
 #include "workspace/number_text.h"
@@ -26,26 +27,11 @@ bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& s
     FlexGrid& grid = sheet.grdMeans;
     const FlexGrid::BulkUpdate batch(grid);
     sheet.lstVariable.clear();
-    grid.clear();
-    grid.resize(matrix.rows(), matrix.cols());
+    SelectedFields fields = takeSelectedFields(matrix, selected, grid);
+    sheet.lstVariable << fields.ids;
     stats::TTestRequest request;
-    for (int c = 1; c < matrix.cols(); ++c) {
-        if (!selected.value(c - 1)) {
-            continue;
-        }
-        const int k = static_cast<int>(request.columns.size()) + 1;
-        grid.resize(k + 1, k + 1);
-        const QString id = matrix.textAt(0, c);
-        grid.setTextAt(0, k, id);
-        grid.setTextAt(k, 0, id);
-        sheet.lstVariable << id;
-        request.fields << id;
-        QStringList cells;
-        for (int r = 1; r < matrix.rows(); ++r) {
-            cells << matrix.textAt(r, c);
-        }
-        request.columns.push_back(cells);
-    }
+    request.fields = fields.ids;
+    request.columns = std::move(fields.columns);
     if (request.columns.size() < 2) {
         session.services.msgBox(QStringLiteral("Please select 2 or more variables"), Buttons::Ok,
                                 Icon::Critical, QString());
