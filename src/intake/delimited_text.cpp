@@ -20,9 +20,7 @@ bool endsRun(char c) {
 }  // namespace
 
 DelimitedParser::DelimitedParser(DelimitedLimits limits)
-    : limits_(limits),
-      cells_(std::min(limits.rows, kDelimitedRowLimit),
-             std::min(limits.columns, kDelimitedColumnLimit)) {}
+    : limits_(limits), cells_(std::min(limits.rows, 16), std::min(limits.columns, 8)) {}
 
 bool DelimitedParser::feed(QByteArrayView bytes) {
     if (broken_) {
@@ -93,8 +91,8 @@ void DelimitedParser::endRun() {
 }
 
 void DelimitedParser::endValue() {
-    // Unlimited text (the command line's) makes the matrix grow by doubling; within the
-    // importer's limits it was sized for them at the start.
+    // The matrix grows by doubling up to the limits: a small file never pays for the largest
+    // table the importer takes.
     if (lines_ >= cells_.rows() || commas_ >= cells_.cols()) {
         const auto grown = [](int have, int need, int limit) {
             return static_cast<int>(

@@ -22,8 +22,10 @@ class TextArena {
 public:
     using Handle = std::uint64_t;
 
-    // Chunks are allocated as needed, each at most this size; texts larger than a quarter of it
-    // get a chunk of their own, so little is wasted at a chunk's end.
+    // Chunks are allocated as needed, the first small and each next one twice as large up to
+    // this size, so the many small grids of the windows do not each hold a megabyte; texts larger
+    // than a quarter of it get a chunk of their own, so little is wasted at a chunk's end.
+    static constexpr std::size_t kFirstChunkBytes = std::size_t{4} << 10;
     static constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
     static constexpr std::size_t kOwnChunkBytes = kChunkBytes / 4;
 
@@ -147,8 +149,12 @@ private:
         if (utf16 && (offset + head) % 2 != 0) {
             ++offset;
         }
-        if (current_ < 0 || offset + size > kChunkBytes) {
-            chunks_.push_back(std::make_unique_for_overwrite<char[]>(kChunkBytes));
+        if (current_ < 0 || offset + size > capacity_) {
+            capacity_ = capacity_ == 0 ? kFirstChunkBytes : std::min(2 * capacity_, kChunkBytes);
+            while (capacity_ < size + pad) {
+                capacity_ *= 2;
+            }
+            chunks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
             current_ = static_cast<long long>(chunks_.size()) - 1;
             offset = pad;
         }
@@ -158,8 +164,9 @@ private:
     }
 
     std::vector<std::unique_ptr<char[]>> chunks_;
-    long long current_ = -1;  // the chunk being filled
-    std::size_t used_ = 0;    // bytes used in it
+    long long current_ = -1;    // the chunk being filled
+    std::size_t used_ = 0;      // bytes used in it
+    std::size_t capacity_ = 0;  // its size
     std::size_t bytes_ = 0;
     Handle last_ = 0;
 };

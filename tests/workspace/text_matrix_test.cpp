@@ -29,7 +29,8 @@ Model emptyModel(int rows, int cols) {
 }
 
 // Texts of every form the store keeps apart: short and long Latin-1 (accents included), short
-// and long UTF-16 (beyond Latin-1, emoji), texts larger than a chunk's share, empty.
+// and long UTF-16 (beyond Latin-1, emoji), texts larger than the first small chunks, texts
+// larger than a chunk's share, empty.
 QString randomText(QRandomGenerator& random) {
     static const QStringList pieces = {"a", "Oslo", "é",     "ß", "\"q\"", "Ω", "日本",
                                        "😀", " ",    "10.25", ",", "\r\n",  "ÿ"};
@@ -42,6 +43,8 @@ QString randomText(QRandomGenerator& random) {
             return QString(static_cast<int>(random.bounded(60, 90)), QChar(u'Ж'));
         case 3:
             return random.bounded(20) == 0 ? QString(300'000, QChar(u'é')) : QStringLiteral("b");
+        case 4:
+            return random.bounded(10) == 0 ? QString(20'000, QChar(u'Ж')) : QStringLiteral("c");
         default: {
             QString text;
             const int n = static_cast<int>(random.bounded(1, 5));

@@ -1,5 +1,8 @@
 #include "tools/numeric/critical_table.h"
 
+#include <cmath>
+#include <limits>
+
 #include "workspace/flex_grid.h"
 #include "workspace/number_text.h"
 #include "workspace/sequential_files.h"
@@ -12,7 +15,9 @@ constexpr int kTableFile = 1;
 
 int count(const QString& item) {
     const std::optional<double> value = readNumber(item);
-    if (!value || *value < 0 || *value != static_cast<int>(*value)) {
+    // Compared as doubles before any conversion: a huge or NaN count must be refused, not cast.
+    if (!value || !(*value >= 0) || *value > std::numeric_limits<int>::max() ||
+        *value != std::floor(*value)) {
         throw GridError("a table count is not a whole number");
     }
     return static_cast<int>(*value);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 
 #include "qt/grid_view.h"
@@ -92,6 +93,12 @@ TEST_F(MerlinWindowTest, StraightLineIsFollowedExactlyAndContinued) {
     EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 5);
     ASSERT_EQ(static_cast<QLineSeries*>(series[2])->count(), 4);
     EXPECT_EQ(static_cast<QLineSeries*>(series[2])->at(0), QPointF(6, 20));
+
+    // Each smoothing draws a new chart; the one it replaces is deleted, not kept alive.
+    const QPointer<QChart> drawnBefore = w->chart->chart();
+    w->cmdSmooth->click();
+    EXPECT_TRUE(drawnBefore.isNull());
+    EXPECT_EQ(w->chart->chart()->series().size(), 3);
 }
 
 // A zero observation has no percentage, and a fresh field choice empties its cell.

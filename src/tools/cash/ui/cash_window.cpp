@@ -19,6 +19,7 @@
 #include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/fonts.h"
+#include "tools/shared/ui/fresh_chart.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
 
@@ -217,9 +218,7 @@ void CashWindow::showSheet() {
 }
 
 void CashWindow::drawChart() {
-    // A fresh chart each time: the view deletes the one it showed before.
-    auto* c = new QChart;
-    chart->setChart(c);
+    QChart* c = showFreshChart(chart);
     c->setTitle(QStringLiteral("Present value by period (payback where it reaches 0)"));
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("Period"));

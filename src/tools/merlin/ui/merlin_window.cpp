@@ -19,6 +19,7 @@
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/grid_view.h"
+#include "tools/shared/ui/fresh_chart.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
 
@@ -227,9 +228,7 @@ void MerlinWindow::showSheet() {
 }
 
 void MerlinWindow::drawChart() {
-    // A fresh chart each time: the view deletes the one it showed before.
-    auto* c = new QChart;
-    chart->setChart(c);
+    QChart* c = showFreshChart(chart);
     c->setTitle(QStringLiteral("Observed, smoothed and forecast values"));
     auto* observed = line(QStringLiteral("Observed"), QColor(0x1F, 0x4E, 0x9C));
     auto* smoothed = line(QStringLiteral("Smoothed"), QColor(0xC0, 0x39, 0x2B));
