@@ -119,26 +119,12 @@ AnovaWindow::AnovaWindow(Session& session, QWidget* parent)
     tables->addWidget(grdTukey95, 1, 0);
     tables->addWidget(grdTukey99, 1, 1);
 
-    auto* commands = new QHBoxLayout;
-    commands->addStretch(1);
-    commands->addWidget(cmdPrint);
-    commands->addWidget(cmdBack);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(10);
-    layout->addLayout(heading);
-    layout->addLayout(top, 3);
-    layout->addLayout(tables, 2);
-    layout->addLayout(commands);
+    layOutToolWindow(this, heading, {{top, 3}, {tables, 2}}, cmdPrint, cmdBack);
     resize(1240, 780);
 
     onCommand(cmdCompute, [this] { compute(); });
-    connect(lblWhat, &ClickableLabel::clicked, this, [this] {
-        showInformation(InfoUses::anova(),
-                        session_.infoWindows.textBox(QStringLiteral("frmTestFInfo")),
-                        session_.drive, session_.files, session_.services);
-    });
+    connect(lblWhat, &ClickableLabel::clicked, this,
+            [this] { showToolInformation(session_, InfoUses::anova(), "frmTestFInfo"); });
     bindPrintAndReturn(this, session_, cmdPrint, cmdBack, &TabrixWindows::unloadAnova);
 }
 

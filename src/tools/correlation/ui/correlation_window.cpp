@@ -85,25 +85,12 @@ CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
     body->addLayout(centre, 1);
     body->addLayout(right);
 
-    auto* commands = new QHBoxLayout;
-    commands->addStretch(1);
-    commands->addWidget(cmdPrint);
-    commands->addWidget(cmdReturn);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(10);
-    layout->addLayout(heading);
-    layout->addLayout(body, 1);
-    layout->addLayout(commands);
+    layOutToolWindow(this, heading, {{body, 1}}, cmdPrint, cmdReturn);
     resize(1180, 760);
 
     onCommand(cmdCompute, [this] { compute(); });
-    connect(lblWhatC, &ClickableLabel::clicked, this, [this] {
-        showInformation(InfoUses::correlation(),
-                        session_.infoWindows.textBox(QStringLiteral("frmTestCInfo")),
-                        session_.drive, session_.files, session_.services);
-    });
+    connect(lblWhatC, &ClickableLabel::clicked, this,
+            [this] { showToolInformation(session_, InfoUses::correlation(), "frmTestCInfo"); });
     bindPrintAndReturn(this, session_, cmdPrint, cmdReturn, &TabrixWindows::unloadCorrelation);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/shared/ui/tool_window_parts.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "qt/fonts.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
+#include "workspace/info_text.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 
@@ -81,6 +83,32 @@ void bindPrintAndReturn(QWidget* window, Session& session, QPushButton* print, Q
     onCommand(back, [&session, unload] { returnToConsole(session, unload); });
     onCommand(print, [window, &session] { printForm(*window, session.services); });
     onCloseBox(window, back);
+}
+
+void layOutToolWindow(QWidget* window, QLayout* heading, std::initializer_list<ToolPart> parts,
+                      QPushButton* print, QPushButton* back) {
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(print);
+    commands->addWidget(back);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(10);
+    layout->addLayout(heading);
+    for (const ToolPart& part : parts) {
+        if (part.layout != nullptr) {
+            layout->addLayout(part.layout, part.stretch);
+        } else {
+            layout->addWidget(part.widget, part.stretch);
+        }
+    }
+    layout->addLayout(commands);
+}
+
+void showToolInformation(Session& session, const InfoUse& use, const char* infoForm) {
+    showInformation(use, session.infoWindows.textBox(QString::fromLatin1(infoForm)), session.drive,
+                    session.files, session.services);
 }
 
 }  // namespace vorn

@@ -2,10 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <initializer_list>
 
 #include "workspace/grid_types.h"
 
 class QLabel;
+class QLayout;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -14,6 +16,7 @@ namespace vorn {
 
 class FlexGrid;
 class GridView;
+struct InfoUse;
 struct Session;
 class TabrixWindows;
 
@@ -41,5 +44,23 @@ void returnToConsole(Session& session, void (TabrixWindows::*unload)());
 // the console through `unload`, and the title bar's close box does what `back` does.
 void bindPrintAndReturn(QWidget* window, Session& session, QPushButton* print, QPushButton* back,
                         void (TabrixWindows::*unload)());
+
+// A part of a statistics window's column of parts: a layout or a control, with its share of
+// the height left over.
+struct ToolPart {
+    ToolPart(QLayout* part, int share = 0) : layout(part), stretch(share) {}
+    ToolPart(QWidget* part, int share = 0) : widget(part), stretch(share) {}
+    QLayout* layout = nullptr;
+    QWidget* widget = nullptr;
+    int stretch = 0;
+};
+
+// The statistics windows' frame: the heading, the parts one under another, and the Print and
+// return commands at the bottom right.
+void layOutToolWindow(QWidget* window, QLayout* heading, std::initializer_list<ToolPart> parts,
+                      QPushButton* print, QPushButton* back);
+
+// Shows the window's information text `use` in the text box of the form named `infoForm`.
+void showToolInformation(Session& session, const InfoUse& use, const char* infoForm);
 
 }  // namespace vorn

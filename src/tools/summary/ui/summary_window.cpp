@@ -93,26 +93,12 @@ SummaryWindow::SummaryWindow(Session& session, QWidget* parent)
     middle->addLayout(fields);
     middle->addWidget(buildResults(), 1);
 
-    auto* commands = new QHBoxLayout;
-    commands->addStretch(1);
-    commands->addWidget(cmdPrint);
-    commands->addWidget(cmdExit);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(10);
-    layout->addLayout(heading);
-    layout->addLayout(middle, 3);
-    layout->addWidget(lblMoses);
-    layout->addWidget(lstModes, 2);
-    layout->addLayout(commands);
+    layOutToolWindow(this, heading, {{middle, 3}, {lblMoses}, {lstModes, 2}}, cmdPrint, cmdExit);
     resize(1180, 760);
 
     onItemChosen(lstFields, [this](int row) { chooseField(row); });
     onCommand(cmdWhat, [this] {
-        showInformation(InfoUses::summaryStatistics(),
-                        session_.infoWindows.textBox(QStringLiteral("frmSumInfo")), session_.drive,
-                        session_.files, session_.services);
+        showToolInformation(session_, InfoUses::summaryStatistics(), "frmSumInfo");
     });
     bindPrintAndReturn(this, session_, cmdPrint, cmdExit, &TabrixWindows::unloadSummaryStatistics);
 }

@@ -82,25 +82,12 @@ TTestWindow::TTestWindow(Session& session, QWidget* parent)
     body->addLayout(left);
     body->addLayout(centre, 1);
 
-    auto* commands = new QHBoxLayout;
-    commands->addStretch(1);
-    commands->addWidget(cmdPrint);
-    commands->addWidget(cmdBack);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(10);
-    layout->addLayout(heading);
-    layout->addLayout(body, 1);
-    layout->addLayout(commands);
+    layOutToolWindow(this, heading, {{body, 1}}, cmdPrint, cmdBack);
     resize(1180, 760);
 
     onCommand(cmdCompute, [this] { compute(); });
-    connect(lblWhat, &ClickableLabel::clicked, this, [this] {
-        showInformation(InfoUses::tTest(),
-                        session_.infoWindows.textBox(QStringLiteral("frmTestMInfo")),
-                        session_.drive, session_.files, session_.services);
-    });
+    connect(lblWhat, &ClickableLabel::clicked, this,
+            [this] { showToolInformation(session_, InfoUses::tTest(), "frmTestMInfo"); });
     bindPrintAndReturn(this, session_, cmdPrint, cmdBack, &TabrixWindows::unloadTTests);
 }
 
