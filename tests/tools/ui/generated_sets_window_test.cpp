@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <set>
 
+#include "intake/ui/input_source_window.h"
 #include "tools/primes/ui/primes_window.h"
 #include "tools/random/ui/random_window.h"
 #include "tools/ui/tool_window_fixture.h"
@@ -187,6 +189,55 @@ TEST_F(PrimesWindowTest, TooManyPrimesLowersTheEntriesEachTime) {
     EXPECT_EQ(messages()[0].title, "Too many Primes");
     EXPECT_EQ(messages()[0].icon, Icon::Exclamation);
     EXPECT_FALSE(consoleShown());
+}
+
+// Both windows' other ways out and their information text, with the matrix kept throughout.
+TEST_F(PrimesWindowTest, HomeBackAndWhatOfBothSetWindows) {
+    struct Window {
+        const char* key;
+        std::function<QWidget*()> shown;
+        const char* title;
+    };
+    const Window windows[] = {
+        {"Save1", [this] { return static_cast<QWidget*>(app_->randomWindow()); },
+         "Random Table Information"},
+        {"Save2", [this] { return static_cast<QWidget*>(app_->primesWindow()); },
+         "Prime Table Information"},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.key);
+        const auto click = [&](const char* name) {
+            QPushButton* button = w.shown()->findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            button->click();
+            QApplication::processEvents();
+        };
+        services_->clearCalls();
+        consoleWith(wideMatrix());
+        clickToolbar(w.key);
+        ASSERT_NE(w.shown(), nullptr);
+
+        click("cmdWhat");
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].title, w.title);
+        EXPECT_FALSE(messages()[0].text.isEmpty());
+        ASSERT_NE(w.shown(), nullptr);
+        EXPECT_TRUE(w.shown()->isVisible());
+
+        click("cmdHome");
+        EXPECT_EQ(w.shown(), nullptr);
+        ASSERT_NE(app_->inputSourceWindow(), nullptr);
+        EXPECT_TRUE(app_->inputSourceWindow()->isVisible());
+
+        consoleWith(wideMatrix());
+        clickToolbar(w.key);
+        ASSERT_NE(w.shown(), nullptr);
+        app_->setConsoleVisible(false);
+        click("cmdBack");
+        EXPECT_EQ(w.shown(), nullptr);
+        EXPECT_TRUE(consoleShown());
+        EXPECT_EQ(app_->loadConsole().CCost.textAt(1, 1), "old");
+    }
 }
 
 }  // namespace

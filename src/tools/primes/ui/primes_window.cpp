@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "qt/app_icon.h"
-#include "qt/close_box.h"
 #include "qt/commands.h"
 #include "qt/design_name.h"
 #include "qt/tool_form.h"
+#include "tools/shared/ui/tool_window_parts.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
 
@@ -34,20 +34,8 @@ PrimesWindow::PrimesWindow(Session& session, QWidget* parent) : QWidget(parent),
     form.finish();
 
     onCommand(cmdCompute, [this] { compute(); });
-    onCommand(cmdWhat, [this] {
-        showInformation(InfoUses::primes(), session_.infoWindows.textBox("frmPrimeInfo"),
-                        session_.drive, session_.files, session_.services);
-    });
-    onCommand(cmdBack, [this] {
-        session_.windows.unloadPrimeSets();
-        session_.windows.showConsole();
-    });
-    onCommand(cmdHome, [this] {
-        session_.windows.unloadPrimeSets();
-        session_.windows.resetKeyboardWizard();
-        session_.windows.showInputSource();
-    });
-    onCloseBox(this, cmdBack);
+    bindSetWindowCommands(this, session_, {cmdBack, cmdHome, cmdWhat},
+                          &TabrixWindows::unloadPrimeSets, InfoUses::primes(), "frmPrimeInfo");
 }
 
 void PrimesWindow::propose(int rows, int cols) {

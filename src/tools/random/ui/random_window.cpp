@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "qt/app_icon.h"
-#include "qt/close_box.h"
 #include "qt/commands.h"
 #include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/tool_form.h"
+#include "tools/shared/ui/tool_window_parts.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
 
@@ -41,20 +41,9 @@ RandomWindow::RandomWindow(Session& session, QWidget* parent) : QWidget(parent),
     form.finish();
 
     onCommand(cmdCompute, [this] { compute(); });
-    onCommand(cmdWhat, [this] {
-        showInformation(InfoUses::randomSets(), session_.infoWindows.textBox("frmRandomInfo"),
-                        session_.drive, session_.files, session_.services);
-    });
-    onCommand(cmdBack, [this] {
-        session_.windows.unloadRandomSets();
-        session_.windows.showConsole();
-    });
-    onCommand(cmdHome, [this] {
-        session_.windows.unloadRandomSets();
-        session_.windows.resetKeyboardWizard();
-        session_.windows.showInputSource();
-    });
-    onCloseBox(this, cmdBack);
+    bindSetWindowCommands(this, session_, {cmdBack, cmdHome, cmdWhat},
+                          &TabrixWindows::unloadRandomSets, InfoUses::randomSets(),
+                          "frmRandomInfo");
 }
 
 void RandomWindow::propose(int rows, int cols) {

@@ -111,4 +111,18 @@ void showToolInformation(Session& session, const InfoUse& use, const char* infoF
                     session.files, session.services);
 }
 
+void bindSetWindowCommands(QWidget* window, Session& session, SetWindowCommands commands,
+                           void (TabrixWindows::*unload)(), const InfoUse& use,
+                           const char* infoForm) {
+    onCommand(commands.what,
+              [&session, use, infoForm] { showToolInformation(session, use, infoForm); });
+    onCommand(commands.back, [&session, unload] { returnToConsole(session, unload); });
+    onCommand(commands.home, [&session, unload] {
+        (session.windows.*unload)();
+        session.windows.resetKeyboardWizard();
+        session.windows.showInputSource();
+    });
+    onCloseBox(window, commands.back);
+}
+
 }  // namespace vorn

@@ -45,6 +45,19 @@ void returnToConsole(Session& session, void (TabrixWindows::*unload)());
 void bindPrintAndReturn(QWidget* window, Session& session, QPushButton* print, QPushButton* back,
                         void (TabrixWindows::*unload)());
 
+// The commands of the windows that fill the console with generated sets: `back` returns to the
+// console through `unload`, `home` goes to the input source with the keyboard wizard started
+// afresh, `what` shows the information text `use` in the text box of form `infoForm`, and the
+// title bar's close box does what `back` does.
+struct SetWindowCommands {
+    QPushButton* back;
+    QPushButton* home;
+    QPushButton* what;
+};
+void bindSetWindowCommands(QWidget* window, Session& session, SetWindowCommands commands,
+                           void (TabrixWindows::*unload)(), const InfoUse& use,
+                           const char* infoForm);
+
 // A part of a statistics window's column of parts: a layout or a control, with its share of
 // the height left over.
 struct ToolPart {
