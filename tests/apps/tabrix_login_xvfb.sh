@@ -17,26 +17,10 @@ if [ "$2" != "-" ]; then
 fi
 export TABRIX="$tabrix" SHOTS="$shots"
 
+XVFB_WINDOWS="$(cd "$(dirname "$0")" && pwd)/xvfb_windows.sh"
+export XVFB_WINDOWS
 xvfb-run -a -s "-screen 0 1280x800x24" bash -euo pipefail -c '
-wait_for() {  # wait_for TITLE: the id of a visible window of that exact title
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    [ -z "$SHOTS" ] || import -window root "$SHOTS/failure.png"
-    echo "no window \"$1\" appeared" >&2
-    return 1
-}
-gone() {  # gone TITLE: succeeds once no visible window has that title
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    echo "window \"$1\" stayed" >&2
-    return 1
-}
-shot() { [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
+. "$XVFB_WINDOWS"
 
 "$TABRIX" >"$VORN_DRIVE.log" 2>&1 &
 pid=$!

@@ -17,18 +17,10 @@ mkdir -p "$VORN_DRIVE/VORN/thoughts"
 printf 'New year\r\n' >"$VORN_DRIVE/VORN/thoughts/01-01-2000000.txt"
 printf 'Far ahead\r\n' >"$VORN_DRIVE/VORN/thoughts/12-31-2099000.txt"
 
+XVFB_WINDOWS="$(cd "$(dirname "$0")" && pwd)/xvfb_windows.sh"
+export XVFB_WINDOWS
 xvfb-run -a -s "-screen 0 1280x800x24" bash -euo pipefail -c '
-wait_for() {  # wait_for TITLE: the id of a visible window of that exact title
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    [ -z "$SHOTS" ] || import -window root "$SHOTS/failure.png"
-    echo "no window \"$1\" appeared" >&2
-    return 1
-}
-shot() { [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
+. "$XVFB_WINDOWS"
 keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
 
 "$WEBROVA" >"$VORN_DRIVE.log" 2>&1 &
