@@ -7,6 +7,7 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "qt/grid_view.h"
 #include "tools/merlin/ui/merlin_window.h"
@@ -99,6 +100,30 @@ TEST_F(MerlinWindowTest, StraightLineIsFollowedExactlyAndContinued) {
     w->cmdSmooth->click();
     EXPECT_TRUE(drawnBefore.isNull());
     EXPECT_EQ(w->chart->chart()->series().size(), 3);
+}
+
+// The forecast grid has a column for every field of the console, but shows only the period and
+// the forecast, with no scroll bar across.
+TEST_F(MerlinWindowTest, TheForecastGridShowsOnlyItsTwoColumns) {
+    std::vector<QStringList> rows{{"", "Sales", "B", "C", "D", "E", "F", "G", "H"}};
+    for (int r = 1; r <= 6; ++r) {
+        rows.push_back(QStringList{QString::number(r), QString::number(10 + 2 * r)} +
+                       QStringList(7, QStringLiteral("1")));
+    }
+    consoleWith(rows);
+    clickToolbar("Save4");
+    MerlinWindow* w = app_->merlinWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->sheet().grdFuture.cols(), 9);
+    clickItem(w->lstSmooth, "Sales");
+    w->cmdSmooth->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->grdFuture->isColumnHidden(0));
+    for (int c = 1; c < w->grdFuture->model()->columnCount(); ++c) {
+        EXPECT_TRUE(w->grdFuture->isColumnHidden(c)) << c;
+    }
+    EXPECT_FALSE(w->grdFuture->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(rowTexts(w->sheet().grdFuture, 1).mid(0, 2), (QStringList{"7", "24.00"}));
 }
 
 // A zero observation has no percentage, and a fresh field choice empties its cell.

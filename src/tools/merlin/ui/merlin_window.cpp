@@ -18,6 +18,7 @@
 #include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/fonts.h"
+#include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "tools/shared/ui/fresh_chart.h"
 #include "workspace/info_text.h"
@@ -153,6 +154,17 @@ QWidget* MerlinWindow::buildResults() {
     grdFuture = withDesignName(new GridView(sheet_.grdFuture), "grdFuture");
     grdFuture->setAccessibleName(QStringLiteral("Forecast"));
     grdFuture->setMaximumWidth(300);
+    // The forecast grid has as many columns as the console has fields, but only the period and
+    // its forecast are ever written: the view shows just those, the forecast over the width left.
+    grdFuture->horizontalHeader()->setStretchLastSection(true);
+    const auto showForecastOnly = [this] {
+        const GridModel* model = grdFuture->gridModel();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            grdFuture->setColumnHidden(c, c + model->headerCols() > 1);
+        }
+    };
+    connect(grdFuture->gridModel(), &QAbstractItemModel::modelReset, this, showForecastOnly);
+    showForecastOnly();
     AObserved = label(sheet_.AObserved, "AObserved");
     ASmoothed = label(sheet_.ASmoothed, "ASmoothed");
     ADifference = label(sheet_.ADifference, "ADifference");
