@@ -314,6 +314,41 @@ TEST_F(StatisticsWindowsTest, AnovaWithTheExactProbabilityAndTukey) {
     EXPECT_EQ(windows_.log, (QStringList{"consoleHidden", "unloadAnova", "showConsole"}));
 }
 
+// With groups of 2, 10 and 10 records each pair is judged by its own Tukey-Kramer HSD: B and C
+// differ by 1.10, beyond their HSD(.05) of .98 though below the 1.69 the caption shows (the
+// largest, that of the small group's pairs), so their cell is red, not white.
+TEST_F(StatisticsWindowsTest, AnovaJudgesEachPairOfUnequalGroupsByItsOwnHsd) {
+    setMatrix({"A", "B", "C"},
+              {{"1", "3"},
+               {"4", "5", "6", "4", "5", "6", "4", "5", "6", "5"},
+               {"5.1", "6.1", "7.1", "5.1", "6.1", "7.1", "5.1", "6.1", "7.1", "6.1"}});
+    const auto window = open<AnovaWindow>();
+    AnovaWindow* w = window.get();
+    for (int row = 0; row < 3; ++row) {
+        click(w->tstSelect, row);
+    }
+    w->cmdCompute->click();
+    ASSERT_TRUE(services_.callsOf("msgBox").empty()) << message().toStdString();
+    EXPECT_EQ(w->captions.value("lblHSD05")->text(), "1.69");
+    EXPECT_EQ(w->captions.value("lblHsd01")->text(), "2.20");
+    const FlexGrid& t = w->sheet().grdTukey;
+    struct Pair {
+        int row, col;
+        const char* text;
+        OleColor colour;
+    };
+    const Pair pairs[] = {
+        {1, 2, "3.00", kCyan},  // beyond A and B's HSD(.01) of 2.20
+        {1, 3, "4.10", kCyan},
+        {2, 3, "1.10", kRed},  // beyond .98, within the pair's HSD(.01) of 1.27
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_EQ(t.textAt(p.row, p.col), p.text) << p.row << "," << p.col;
+        EXPECT_EQ(t.backColorAt(p.row, p.col), p.colour) << p.row << "," << p.col;
+        EXPECT_EQ(t.backColorAt(p.col, p.row), p.colour) << p.col << "," << p.row;
+    }
+}
+
 TEST_F(StatisticsWindowsTest, ModalListOfAMillionValuesIsAModel) {
     std::vector<double> values(1000000);
     for (std::size_t i = 0; i < values.size(); ++i) {
