@@ -97,6 +97,11 @@ QVariant GridModel::cellData(int row, int col, int role) const {
             return grid_.textAt(row, col);
         case Qt::BackgroundRole:
             return background(row, col);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: {
+            const QString note = notes_ ? notes_({row, col}) : QString();
+            return note.isEmpty() ? QVariant() : QVariant(note);
+        }
         case Qt::ForegroundRole:
             return foreground_;
         case Qt::FontRole:

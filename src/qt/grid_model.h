@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <functional>
 
 #include "qt/qt_colors.h"
 #include "workspace/flex_grid.h"
@@ -38,6 +39,10 @@ public:
     QModelIndex gridToIndex(int row, int col) const;
     GridCell indexToGrid(const QModelIndex& index) const;
 
+    // A note for each cell, shown as its tool tip and read out as its description; an empty
+    // note is none.
+    void setCellNotes(std::function<QString(GridCell)> notes) { notes_ = std::move(notes); }
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -58,6 +63,7 @@ private:
     int headerCols_ = 0;
     QFont font_;
     QColor foreground_;
+    std::function<QString(GridCell)> notes_;
 };
 
 }  // namespace vorn

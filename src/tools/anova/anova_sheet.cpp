@@ -61,7 +61,6 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
     SelectedFields fields = takeSelectedFields(matrix, selected, grid);
     sheet.lstVar1 << fields.ids;
     stats::AnovaRequest request;
-    request.pairProbabilities = false;
     request.fields = fields.ids;
     request.columns = std::move(fields.columns);
     const int k = static_cast<int>(request.columns.size());
@@ -101,13 +100,20 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
             grid.setBackColorAt(i, j, kWhite);
         }
     }
+    sheet.pairNotes.clear();
     for (const stats::AnovaPair& pair : r.pairs) {
         const QString text = formatMask(pair.diff, kDifferenceMask);
         const OleColor colour = differenceColour(text, pair.hsd05, pair.hsd01);
+        const QString note =
+            QStringLiteral("%1 and %2: difference %3, HSD(.05) %4, HSD(.01) %5, Tukey p %6")
+                .arg(request.fields[pair.a], request.fields[pair.b], text,
+                     formatMask(pair.hsd05, kDifferenceMask),
+                     formatMask(pair.hsd01, kDifferenceMask), formatMask(pair.p, u"#.000000"));
         for (const auto& [i, j] :
              {std::pair{pair.a + 1, pair.b + 1}, std::pair{pair.b + 1, pair.a + 1}}) {
             grid.setTextAt(i, j, text);
             grid.setBackColorAt(i, j, colour);
+            sheet.pairNotes.insert({i, j}, note);
         }
     }
     return AnovaOutcomeKind::Done;

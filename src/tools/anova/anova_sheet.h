@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <utility>
 
 #include "workspace/flex_grid.h"
 #include "workspace/grid_types.h"
@@ -23,6 +24,9 @@ struct AnovaSheet {
     QStringList lstMean;
     QHash<QString, QString> captions;
     OleColor alphaColor = kWhite;
+    // What decided the colour of each difference in grdTukey, by (row, column): with groups of
+    // unequal size every pair has its own HSD, which the captions (the largest) do not show.
+    QHash<std::pair<int, int>, QString> pairNotes;
 };
 
 enum class AnovaOutcomeKind { Done, TooFewFields, Failed };

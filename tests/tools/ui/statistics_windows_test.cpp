@@ -17,6 +17,8 @@
 #include "console/toolbar_actions.h"
 #include "console/ui/console_window.h"
 #include "qt/clickable_label.h"
+#include "qt/grid_model.h"
+#include "qt/grid_view.h"
 #include "support/session_fixture.h"
 #include "tools/anova/ui/anova_window.h"
 #include "tools/correlation/ui/correlation_window.h"
@@ -347,6 +349,16 @@ TEST_F(StatisticsWindowsTest, AnovaJudgesEachPairOfUnequalGroupsByItsOwnHsd) {
         EXPECT_EQ(t.backColorAt(p.row, p.col), p.colour) << p.row << "," << p.col;
         EXPECT_EQ(t.backColorAt(p.col, p.row), p.colour) << p.col << "," << p.row;
     }
+    // The pair's own HSD and Tukey p are told where its cell is pointed at or read out.
+    const GridModel* model = w->grdTukey->gridModel();
+    for (const auto& [row, col] : {std::pair{2, 3}, std::pair{3, 2}}) {
+        const QModelIndex cell = model->gridToIndex(row, col);
+        EXPECT_EQ(model->data(cell, Qt::ToolTipRole).toString(),
+                  "B and C: difference 1.10, HSD(.05) .98, HSD(.01) 1.27, Tukey p .025596");
+        EXPECT_EQ(model->data(cell, Qt::AccessibleDescriptionRole),
+                  model->data(cell, Qt::ToolTipRole));
+    }
+    EXPECT_FALSE(model->data(model->gridToIndex(2, 2), Qt::ToolTipRole).isValid());
 }
 
 TEST_F(StatisticsWindowsTest, ModalListOfAMillionValuesIsAModel) {

@@ -16,6 +16,7 @@
 #include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/fonts.h"
+#include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
 #include "tools/shared/ui/tool_window_parts.h"
@@ -177,6 +178,9 @@ QWidget* AnovaWindow::buildTukey() {
     }
     hsd->addStretch(1);
     grdTukey = resultGrid(sheet_.grdTukey, "grdTukey", QStringLiteral("Tukey Table"));
+    grdTukey->gridModel()->setCellNotes([this](GridCell cell) {
+        return sheet_.pairNotes.value({cell.row, cell.col});
+    });
     layout->addWidget(lblTukey);
     layout->addLayout(hsd);
     layout->addWidget(grdTukey, 1);
