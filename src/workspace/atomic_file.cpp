@@ -3,10 +3,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <limits>
 
 namespace vorn {
 
@@ -21,6 +26,36 @@ QString temporaryName(const QString& target) {
     const QFileInfo info(target);
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() +
            QStringLiteral(".%1.%2.tmp").arg(::getpid()).arg(counter.fetch_add(1));
+}
+
+// A temporary file stays behind only when its writer was killed. One whose writer no longer runs
+// and that has not changed for an hour is such a leftover (a writer on another machine sharing
+// the folder would be writing to it, so it would be younger); the next save of the same file
+// removes it, so a crash does not keep a copy of a large file on the disk for good.
+constexpr qint64 kLeftoverAgeSeconds = 3600;
+
+void removeLeftovers(const QString& target) {
+    const QFileInfo info(target);
+    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.(\\d+)\\.\\d+\\.tmp$")
+                                         .arg(QRegularExpression::escape(info.fileName())));
+    const QDir folder = info.absoluteDir();
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
+    const QStringList candidates =
+        folder.entryList({QStringLiteral(".") + info.fileName() + QStringLiteral(".*.tmp")},
+                         QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : candidates) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        bool ok = false;
+        const long long pid = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
+        if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max() || pid == ::getpid()) {
+            continue;
+        }
+        const bool writerGone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        const QFileInfo leftover(folder.filePath(name));
+        if (writerGone && !leftover.isSymLink() && leftover.lastModified().toUTC() < oldest) {
+            QFile::remove(leftover.filePath());
+        }
+    }
 }
 
 bool syncFolder(const QString& folder) {
@@ -106,6 +141,7 @@ bool AtomicFile::commit() {
         return false;
     }
     temporary_.clear();
+    removeLeftovers(path_);
     return syncFolder(QFileInfo(path_).absolutePath());
 }
 

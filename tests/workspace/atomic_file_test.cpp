@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,14 @@ mode_t modeOf(const QString& path) {
     struct stat st {};
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     return st.st_mode & 07777;
+}
+
+// Sets a file's modification time two hours back.
+void makeOld(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-7200),
+                                 QFileDevice::FileModificationTime));
 }
 
 class AtomicFileTest : public ::testing::Test {
@@ -132,6 +142,54 @@ TEST_F(AtomicFileTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     }
     // The kills must have hit writes under way, or the test proved nothing.
     EXPECT_GT(killedMidWrite, 0);
+
+    // Their temporary files stay while they may still be written; once an hour old, the next
+    // save of the file removes them.
+    EXPECT_GT(entries().size(), 1);
+    for (const QString& name : entries()) {
+        if (name != "large.txt") {
+            makeOld(path(name));
+        }
+    }
+    ASSERT_TRUE(writeFileAtomically(target, "last"));
+    EXPECT_EQ(entries(), QStringList{"large.txt"});
+}
+
+// Only a temporary file of this target whose writer is gone and that has rested for an hour is a
+// leftover; a writer still running, or one that wrote a moment ago, keeps its file.
+TEST_F(AtomicFileTest, OnlyOldLeftoversOfGoneWritersAreRemoved) {
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString alive = QString::number(running.processId());
+    const QString self = QString::number(::getpid());
+    // Above the largest process number the kernel can give (2^22): a writer that is gone.
+    const QString gone = QStringLiteral("4194311");
+    struct Leftover {
+        QString name;
+        bool old;
+        bool removed;
+    };
+    const std::vector<Leftover> files = {
+        {".data.txt." + alive + ".3.tmp", true, false},  // its writer still runs
+        {".data.txt." + self + ".9.tmp", true, false},   // this process's own
+        {".other.txt." + gone + ".0.tmp", true, false},  // another file's
+        {".data.txt." + gone + ".1.tmp", false, false},  // written a moment ago
+        {".data.txt." + gone + ".2.tmp", true, true},    // a writer that is gone
+        {"data.txt." + gone + ".2.tmp", true, false},    // not hidden: not a temporary file
+    };
+    for (const Leftover& f : files) {
+        writeBytes(path(f.name), "partial");
+        if (f.old) {
+            makeOld(path(f.name));
+        }
+    }
+    ASSERT_TRUE(writeFileAtomically(path("data.txt"), "whole"));
+    for (const Leftover& f : files) {
+        EXPECT_EQ(QFileInfo::exists(path(f.name)), !f.removed) << f.name.toStdString();
+    }
+    running.kill();
+    running.waitForFinished();
 }
 
 }  // namespace
