@@ -112,7 +112,7 @@ std::optional<QStringList> ThoughtFolder::names() const {
         return std::nullopt;
     }
     QStringList list = folder.entryList(QDir::Files, QDir::Unsorted);
-    sortList(list);
+    sortList(list, ListOrder::Codes);
     return list;
 }
 

@@ -72,7 +72,7 @@ void recall(Services& services, const ThoughtFolder& folder, QStringList& list) 
         return;
     }
     for (const QString& name : *names) {
-        insertSorted(list, name);
+        insertSorted(list, name, ListOrder::Codes);
     }
 }
 
