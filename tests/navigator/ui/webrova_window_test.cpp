@@ -1,0 +1,148 @@
+// webrova's windows driven as a user drives them: mouse, keyboard and assistive technology, with
+// the desktop's services scripted.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "navigator/ui/webrova_app.h"
+#include "navigator/ui/webrova_window.h"
+#include "support/printers.h"
+#include "support/scripted_services.h"
+#include "support/temp_drive.h"
+#include "thoughts/ui/recall_window.h"
+
+namespace vorn {
+namespace {
+
+using testing::ScriptedServices;
+using testing::TempDrive;
+
+const QString kFavourites = QStringLiteral("c:\\vorn\\MyFavorites.txt");
+
+class WebrovaWindowTest : public ::testing::Test {
+protected:
+    WebrovaWindowTest() {
+        QLocale::setDefault(QLocale::c());
+        auto services = std::make_unique<ScriptedServices>();
+        services_ = services.get();
+        app_ = std::make_unique<WebrovaApp>(drive_.root(), std::move(services));
+        app_->start();
+        QApplication::processEvents();
+    }
+    ~WebrovaWindowTest() override { QLocale::setDefault(QLocale()); }
+
+    WebrovaWindow& window() const { return *app_->mainWindow(); }
+
+    static QStringList shown(const QListWidget* list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i) {
+            texts << list->item(i)->text();
+        }
+        return texts;
+    }
+
+    // A press the way a screen reader makes it: through the accessibility interface, which
+    // animates a click that lands a moment later.
+    static void pressByAssistiveTechnology(QPushButton* button, const std::function<bool()>& done) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(access, nullptr);
+        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        for (int waited = 0; waited < 2000 && !done(); waited += 20) {
+            QTest::qWait(20);
+        }
+    }
+
+    TempDrive drive_{TempDrive::Contents::Installed};
+    ScriptedServices* services_ = nullptr;
+    std::unique_ptr<WebrovaApp> app_;
+};
+
+// Favourites in any language, in the user's order, go to the web by mouse or keyboard and are
+// written back byte for byte when the list is closed.
+TEST_F(WebrovaWindowTest, FavouritesOpenSortAddGoAndCloseThroughTheWindow) {
+    drive_.write(kFavourites,
+                 "\"zoo.org\"\r\n\"\xE1"
+                 "baco.es\"\r\n\"Apple.com\"\r\n");
+    WebrovaWindow& w = window();
+    EXPECT_FALSE(w.fraMyFavorites->isVisible());
+    w.cmdFavorites->click();
+    EXPECT_TRUE(w.fraMyFavorites->isVisible());
+    EXPECT_TRUE(w.lstMyFavorites->isVisible());
+    EXPECT_EQ(shown(w.lstMyFavorites), (QStringList{"ábaco.es", "Apple.com", "zoo.org"}));
+
+    services_->answerInput(QStringLiteral("Émile.fr"));
+    w.cmdAddFavorite->click();
+    EXPECT_EQ(shown(w.lstMyFavorites),
+              (QStringList{"ábaco.es", "Apple.com", "Émile.fr", "zoo.org"}));
+
+    // A double-click and the Enter key on an entry both go to its page.
+    QListWidget* list = w.lstMyFavorites;
+    list->setFocus();
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    list->setCurrentRow(3);
+    QTest::keyClick(list, Qt::Key_Return);
+    const auto shells = services_->callsOf("shell");
+    ASSERT_EQ(shells.size(), 2u);
+    EXPECT_EQ(shells[0].text, "http://apple.com");  // host names are case-blind
+    EXPECT_EQ(shells[1].text, "http://zoo.org");
+
+    w.cmdCloseFavorites->click();
+    EXPECT_FALSE(w.fraMyFavorites->isVisible());
+    // Read as the desktop's 8-bit text, written back as UTF-8 so that every language survives.
+    EXPECT_EQ(drive_.read(kFavourites),
+              QStringLiteral("\"ábaco.es\"\r\n\"Apple.com\"\r\n\"Émile.fr\"\r\n\"zoo.org\"\r\n")
+                  .toUtf8());
+    EXPECT_TRUE(services_->allAnswersUsed());
+}
+
+// A screen reader's press runs a command just as a click does, once.
+TEST_F(WebrovaWindowTest, CommandsRunForAssistiveTechnology) {
+    WebrovaWindow& w = window();
+    services_->answerInput(QStringLiteral("ecosia"));
+    pressByAssistiveTechnology(w.cmdAdd, [&] { return w.engines().contains("ecosia"); });
+    EXPECT_TRUE(w.engines().contains("ecosia"));
+    EXPECT_EQ(services_->callsOf("inputBox").size(), 1u);
+    EXPECT_EQ(shown(w.lstSearch), w.engines());
+
+    w.lstSearch->setCurrentRow(-1);
+    w.lstSearch->clearSelection();
+    pressByAssistiveTechnology(w.cmdDelete, [&] { return !services_->callsOf("msgBox").empty(); });
+    const auto boxes = services_->callsOf("msgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, " Nothing has been selected to delete");
+    EXPECT_EQ(boxes[0].title, "Select and retry");
+    QTest::qWait(100);
+    EXPECT_EQ(services_->callsOf("inputBox").size(), 1u);
+}
+
+// Only Exit ends webrova: the recall window's close box goes back to the main window, and the
+// main window's close box is its Exit.
+TEST_F(WebrovaWindowTest, OnlyExitEndsTheProgram) {
+    QSignalSpy exits(app_->mainWindow(), &WebrovaWindow::exitRequested);
+    window().cmdRestore->click();
+    QApplication::processEvents();
+    ASSERT_NE(app_->recallWindow(), nullptr);
+    EXPECT_TRUE(app_->recallWindow()->isVisible());
+    app_->recallWindow()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app_->recallWindow(), nullptr);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(exits.count(), 0);
+
+    window().close();
+    QApplication::processEvents();
+    EXPECT_EQ(exits.count(), 1);
+}
+
+}  // namespace
+}  // namespace vorn
