@@ -27,6 +27,21 @@ void onTick(QCheckBox* box, std::function<void(bool)> action) {
 void onItemChosen(QListWidget* list, std::function<void(int)> choose) {
     QObject::connect(list, &QListWidget::itemClicked, list,
                      [list, choose](QListWidgetItem* item) { choose(list->row(item)); });
+    // Assistive technology's one action on a list item selects it without a click and without
+    // making it current, which a click and the arrow keys always do: that is how its choice is
+    // told apart. It then becomes current, as a click would have made it.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, choose] {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        if (selected.size() != 1 || selected.first() == list->currentItem()) {
+            return;
+        }
+        const int row = list->row(selected.first());
+        {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(row);
+        }
+        choose(row);
+    });
     onEnterKey(list, [list, choose] {
         if (list->currentRow() >= 0) {
             // Tabbing into a list makes an item current without selecting it; the one chosen

@@ -23,7 +23,9 @@ void onCommand(QAction* entry, std::function<void()> action);
 // A check box that acts when it is ticked or unticked, by whatever means; `action` gets the new
 // tick.
 void onTick(QCheckBox* box, std::function<void(bool ticked)> action);
-// A list of commands: a click on an item, or Return or Enter on the current one, chooses it.
+// A list of commands: a click on an item, Return or Enter on the current one, or a screen
+// reader's selection of an item chooses it. Moving through the list with the arrow keys does
+// not: a choice may sort the matrix or open a dialog.
 void onItemChosen(QListWidget* list, std::function<void(int row)> choose);
 // A text box whose every change counts, typed, pasted, set by an input method or by assistive
 // technology.
