@@ -28,6 +28,7 @@
 #include "qt/desktop_style.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
+#include "support/assistive_technology.h"
 #include "support/printers.h"
 #include "support/scripted_services.h"
 #include "support/session_fixture.h"
@@ -381,13 +382,8 @@ TEST_F(ConsoleWindowTest, TabKeyInTheGridWrapsToTheFirstFieldOfTheRow) {
 TEST_F(ConsoleWindowTest, TabButtonPressedByAssistiveTechnologyMovesOnce) {
     FlexGrid& grid = model_.CCost;
     grid.setCurrentCell(2, 4);
-    QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(window_.CmdTab);
-    ASSERT_NE(tab, nullptr);
-    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    // The press animates a click, which lands a moment later; then nothing more may come.
-    for (int waited = 0; waited < 2000 && grid.col() == 4; waited += 20) {
-        QTest::qWait(20);
-    }
+    testing::pressByAssistiveTechnology(window_.CmdTab, [&] { return grid.col() != 4; });
+    // Once the click has landed nothing more may come.
     QTest::qWait(200);
     EXPECT_EQ(cellAt(grid.row(), grid.col()), cellAt(2, 5));
 }

@@ -19,6 +19,7 @@
 #include "console/ui/console_window.h"
 #include "console/ui/sort_panel_view.h"
 #include "qt/desktop_style.h"
+#include "support/assistive_technology.h"
 #include "support/grid_text.h"
 #include "support/printers.h"
 #include "support/session_fixture.h"
@@ -388,10 +389,7 @@ TEST_F(FindWindowTest, FindWorksThroughAssistiveTechnology) {
     ASSERT_NE(text, nullptr);
     text->setText(QAccessible::Value, QStringLiteral("AB"));
     const auto toggle = [](QWidget* box) {
-        QAccessibleInterface* check = QAccessible::queryAccessibleInterface(box);
-        ASSERT_NE(check, nullptr);
-        ASSERT_NE(check->actionInterface(), nullptr);
-        check->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        testing::doAccessibleAction(box, QAccessibleActionInterface::toggleAction());
     };
 
     toggle(window_.chkFind);

@@ -20,6 +20,7 @@
 #include "console/ui/console_window.h"
 #include "console/ui/sort_panel_view.h"
 #include "qt/desktop_style.h"
+#include "support/assistive_technology.h"
 #include "support/grid_text.h"
 #include "support/printers.h"
 #include "support/session_fixture.h"
@@ -523,9 +524,7 @@ TEST_F(SortWindowTest, TheMenuOpensTheSortAndAClickOnAFieldSortsIt) {
 TEST_F(SortWindowTest, TheOrderIsChosenThroughAssistiveTechnology) {
     showWindow();
     window_.SORT->trigger();
-    QAccessibleInterface* descending = QAccessible::queryAccessibleInterface(window_.optDescending);
-    ASSERT_NE(descending, nullptr);
-    descending->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    testing::doAccessibleAction(window_.optDescending, QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(window_.optDescending->isChecked());
     EXPECT_FALSE(window_.optAscending->isChecked());
     services_.answerMsgBox(kNo);

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "support/assistive_technology.h"
+
 namespace vorn {
 namespace {
 
@@ -28,12 +30,7 @@ protected:
 
     // The screen reader's action on an item, as it reaches the program.
     void toggleByAssistiveTechnology(int row) {
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&list_);
-        ASSERT_NE(access, nullptr);
-        QAccessibleActionInterface* action = access->child(row)->actionInterface();
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
-        action->doAction(QAccessibleActionInterface::toggleAction());
+        testing::doAccessibleAction(&list_, QAccessibleActionInterface::toggleAction(), row);
         QApplication::processEvents();
     }
 

@@ -13,6 +13,7 @@
 
 #include "navigator/ui/webrova_app.h"
 #include "navigator/ui/webrova_window.h"
+#include "support/assistive_technology.h"
 #include "support/printers.h"
 #include "support/scripted_services.h"
 #include "support/temp_drive.h"
@@ -46,17 +47,6 @@ protected:
             texts << list->item(i)->text();
         }
         return texts;
-    }
-
-    // A press the way a screen reader makes it: through the accessibility interface, which
-    // animates a click that lands a moment later.
-    static void pressByAssistiveTechnology(QPushButton* button, const std::function<bool()>& done) {
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
-        ASSERT_NE(access, nullptr);
-        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        for (int waited = 0; waited < 2000 && !done(); waited += 20) {
-            QTest::qWait(20);
-        }
     }
 
     TempDrive drive_{TempDrive::Contents::Installed};
@@ -108,14 +98,15 @@ TEST_F(WebrovaWindowTest, FavouritesOpenSortAddGoAndCloseThroughTheWindow) {
 TEST_F(WebrovaWindowTest, CommandsRunForAssistiveTechnology) {
     WebrovaWindow& w = window();
     services_->answerInput(QStringLiteral("ecosia"));
-    pressByAssistiveTechnology(w.cmdAdd, [&] { return w.engines().contains("ecosia"); });
+    testing::pressByAssistiveTechnology(w.cmdAdd, [&] { return w.engines().contains("ecosia"); });
     EXPECT_TRUE(w.engines().contains("ecosia"));
     EXPECT_EQ(services_->callsOf("inputBox").size(), 1u);
     EXPECT_EQ(shown(w.lstSearch), w.engines());
 
     w.lstSearch->setCurrentRow(-1);
     w.lstSearch->clearSelection();
-    pressByAssistiveTechnology(w.cmdDelete, [&] { return !services_->callsOf("msgBox").empty(); });
+    testing::pressByAssistiveTechnology(w.cmdDelete,
+                                        [&] { return !services_->callsOf("msgBox").empty(); });
     const auto boxes = services_->callsOf("msgBox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, " Nothing has been selected to delete");
