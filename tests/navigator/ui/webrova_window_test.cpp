@@ -85,11 +85,17 @@ TEST_F(WebrovaWindowTest, FavouritesOpenSortAddGoAndCloseThroughTheWindow) {
     EXPECT_EQ(shells[0].text, "http://apple.com");  // host names are case-blind
     EXPECT_EQ(shells[1].text, "http://zoo.org");
 
+    // An emoji comes and goes whole.
+    services_->answerInput(QStringLiteral("zoo🙂.org"));
+    w.cmdAddFavorite->click();
+    EXPECT_EQ(shown(w.lstMyFavorites).last(), "zoo🙂.org");
+
     w.cmdCloseFavorites->click();
     EXPECT_FALSE(w.fraMyFavorites->isVisible());
     // Read as the desktop's 8-bit text, written back as UTF-8 so that every language survives.
     EXPECT_EQ(drive_.read(kFavourites),
-              QStringLiteral("\"ábaco.es\"\r\n\"Apple.com\"\r\n\"Émile.fr\"\r\n\"zoo.org\"\r\n")
+              QStringLiteral("\"ábaco.es\"\r\n\"Apple.com\"\r\n\"Émile.fr\"\r\n\"zoo.org\"\r\n"
+                             "\"zoo🙂.org\"\r\n")
                   .toUtf8());
     EXPECT_TRUE(services_->allAnswersUsed());
 }
