@@ -60,11 +60,14 @@ TEST(PasswordLockTest, PlainPasswordsFromOlderInstallationsAreHashedAfterLogin) 
         QByteArray file;
         QString password;
     };
+    // Each password holds a character the hash's base64 text never has, so that the check that
+    // the file does not hold the password cannot be met by chance (a bare "abc" turns up in a
+    // random hash about once in three thousand runs).
     const Case cases[] = {
-        {"quoted", "\"Secret7\"\r\n", "Secret7"},
-        {"unquoted with comma: text before the comma", "abc,def\r\n", "abc"},
+        {"quoted", "\"Secret7!\"\r\n", "Secret7!"},
+        {"unquoted with comma: text before the comma", "abc!,def\r\n", "abc!"},
         {"quoted with comma", "\"a,b\"\r\n", "a,b"},
-        {"no line end", "\"tail\"", "tail"},
+        {"no line end", "\"tail!\"", "tail!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
