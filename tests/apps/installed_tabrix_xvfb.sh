@@ -13,8 +13,14 @@ for f in bin/tabrix bin/webrova bin/tabrix-cli share/vorn/drive/VORN/Bolk82/BOlk
          share/icons/hicolor/48x48/apps/webrova.png share/man/man1/tabrix-cli.1.gz; do
     [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
-if grep -q "$(cd "$(dirname "$0")/../.." && pwd)" "$prefix/bin/tabrix"; then
-    echo "the installed tabrix names the source tree" >&2
-    exit 1
-fi
+# A drive path compiled in would name one of the two drives of the source and build trees. The
+# paths are matched as fixed strings: a checkout path may be short or hold regex characters.
+source_tree=$(cd "$(dirname "$0")/../.." && pwd)
+for drive in "$source_tree/data/drive" "$(cd "$build" && pwd)/share/vorn"; do
+    if grep -qF -- "$drive" "$prefix/bin/tabrix"; then
+        echo "the installed tabrix names $drive:" >&2
+        strings -a "$prefix/bin/tabrix" | grep -F -- "$drive" | head -3 >&2
+        exit 1
+    fi
+done
 "$login" "$prefix/bin/tabrix" -
