@@ -87,11 +87,12 @@ void WebrovaApp::closeRecall() {
 
 void WebrovaApp::openSearch() {
     if (!search_) {
-        search_ = new SearchWindow(session_, recall_);
+        search_ = new SearchWindow(session_);
         QObject::connect(search_, &SearchWindow::returnRequested, search_,
                          [this] { closeSearch(); });
     }
-    search_->fillDates();
+    // A recall window closed and opened again while the search stayed open is a new window.
+    search_->openFrom(recall_);
     bringForward(search_);
     search_->txtTarget->setFocus();
 }

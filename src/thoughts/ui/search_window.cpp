@@ -43,8 +43,8 @@ QLineEdit* box(const QString& text, const char* designName, QLabel* label) {
 
 }  // namespace
 
-SearchWindow::SearchWindow(WebrovaSession& session, RecallWindow* recall, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), recall_(recall) {
+SearchWindow::SearchWindow(WebrovaSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session) {
     withDesignName(this, "frmThought");
     setWindowTitle(QStringLiteral("Find a thought"));
     setWindowIcon(webrovaIcon());
@@ -181,7 +181,8 @@ QStringList SearchWindow::names() const {
     return recall_ ? recall_->names() : QStringList();
 }
 
-void SearchWindow::fillDates() {
+void SearchWindow::openFrom(RecallWindow* recall) {
+    recall_ = recall;
     dates_ = ThoughtFinder::dateKeys(names());
     showEntries(lstAll, dates_);
 }

@@ -19,14 +19,15 @@ class RecallWindow;
 struct WebrovaSession;
 
 // "Find a thought" (frmThought): searches the recall window's list by date range and text. When
-// the recall window has gone, the list it searches is empty.
+// the recall window it was opened from has gone, the list it searches is empty until it is opened
+// again from a recall window.
 class SearchWindow : public QWidget {
     Q_OBJECT
 public:
-    SearchWindow(WebrovaSession& session, RecallWindow* recall, QWidget* parent = nullptr);
+    explicit SearchWindow(WebrovaSession& session, QWidget* parent = nullptr);
 
-    // Opening: one date key per thought of the recall list.
-    void fillDates();
+    // Opening from `recall`: one date key per thought of its list, which the searches then use.
+    void openFrom(RecallWindow* recall);
     const QStringList& hits() const { return hits_; }
 
     QLabel* Label1 = nullptr;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,7 +18,9 @@
 #include "support/printers.h"
 #include "support/scripted_services.h"
 #include "support/temp_drive.h"
+#include "thoughts/thought_folder.h"
 #include "thoughts/ui/recall_window.h"
+#include "thoughts/ui/search_window.h"
 
 namespace vorn {
 namespace {
@@ -119,6 +122,52 @@ TEST_F(WebrovaWindowTest, CommandsRunForAssistiveTechnology) {
     EXPECT_EQ(boxes[0].title, "Select and retry");
     QTest::qWait(100);
     EXPECT_EQ(services_->callsOf("inputBox").size(), 1u);
+}
+
+// The search works on the list of the recall window it was opened from: with that window closed
+// it finds nothing, and opened again from a new recall window it searches the new one's list.
+TEST_F(WebrovaWindowTest, SearchLeftOpenFollowsTheRecallWindowItIsOpenedFrom) {
+    drive_.write(QString::fromLatin1(ThoughtFolder::kWindowsPath) + "\\01-02-20031200.txt",
+                 "an older thought\r\n");
+    window().txtThoughts->setPlainText(QStringLiteral("Zürich meeting moved"));
+    window().cmdSave->click();
+    window().cmdRestore->click();
+    QApplication::processEvents();
+    app_->recallWindow()->cmdFind->click();
+    QApplication::processEvents();
+    SearchWindow* search = app_->searchWindow();
+    ASSERT_NE(search, nullptr);
+    const QStringList dates = shown(search->lstAll);
+    ASSERT_EQ(dates.size(), 2);
+
+    const auto findZurich = [&] {
+        search->txtTarget->setText(QStringLiteral("zürich"));
+        search->txtBegin->setText(dates[0]);
+        search->txtEnd->setText(dates[1]);
+        search->cmdFind->click();
+        QApplication::processEvents();
+    };
+    app_->recallWindow()->cmdReturn->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(app_->recallWindow(), nullptr);
+    ASSERT_EQ(app_->searchWindow(), search);
+    findZurich();
+    const auto boxes = services_->callsOf("msgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Non-existant beginning thought");
+    EXPECT_TRUE(search->hits().isEmpty());
+
+    window().cmdRestore->click();
+    QApplication::processEvents();
+    app_->recallWindow()->cmdFind->click();
+    QApplication::processEvents();
+    ASSERT_EQ(app_->searchWindow(), search);
+    EXPECT_EQ(shown(search->lstAll), dates);
+    findZurich();
+    EXPECT_EQ(services_->callsOf("msgBox").size(), 1u);
+    ASSERT_EQ(search->hits().size(), 1);
+    EXPECT_NE(search->hits()[0], "01-02-20031200.txt");
 }
 
 // Only Exit ends webrova: the recall window's close box goes back to the main window, and the
