@@ -93,23 +93,33 @@ int keyShiftState(const QKeyEvent& event) {
     return shiftState(event.modifiers()) | (event.key() == Qt::Key_Backtab ? 1 : 0);
 }
 
-// The character a key types, or 0. Enter and Backspace count, as the program's typing relies on
-// them; other control characters (Esc, Tab, Ctrl+letter) type nothing into a cell.
-int typedCharacter(const QKeyEvent& event) {
+// The characters of `text` that can go into a cell, as character codes.
+QList<int> printableCharacters(const QString& text) {
+    QList<int> codes;
+    for (const uint code : text.toUcs4()) {
+        if (code < 32 || code == 127) {
+            // A control character: the rest is a key combination, not text.
+            break;
+        }
+        codes.append(static_cast<int>(code));
+    }
+    return codes;
+}
+
+// The characters a key types. Enter and Backspace count, as the program's typing relies on them;
+// other control characters (Esc, Tab, Ctrl+letter) type nothing into a cell. Some input methods
+// deliver several characters with one key.
+QList<int> typedCharacters(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 13;
+            return {13};
         case Qt::Key_Backspace:
-            return 8;
+            return {8};
         default:
             break;
     }
-    const QList<uint> codes = event.text().toUcs4();
-    if (codes.isEmpty() || codes.front() < 32 || codes.front() == 127) {
-        return 0;
-    }
-    return static_cast<int>(codes.front());
+    return printableCharacters(event.text());
 }
 
 // A header whose section borders are drawn in the grid's colour for lines between fixed cells.
@@ -396,7 +406,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void GridView::keyPressEvent(QKeyEvent* event) {
     grid_.fireKeyDown(virtualKey(*event), keyShiftState(*event));
-    if (const int typed = typedCharacter(*event)) {
+    for (const int typed : typedCharacters(*event)) {
         grid_.fireKeyPress(typed);
     }
     // The program sees the key before the view moves: its KeyDown handler may already have
@@ -406,6 +416,16 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         tabAction_();
     } else if (const auto target = navigationTarget(*event)) {
         selectCell(*target);
+    }
+    event->accept();
+}
+
+// Dead keys, compose sequences and input methods (accents, Chinese, Japanese ...) hand over their
+// finished text here instead of as key presses: it is typed like keys would type it. Text still
+// being composed is left to the input method's own window.
+void GridView::inputMethodEvent(QInputMethodEvent* event) {
+    for (const int typed : printableCharacters(event->commitString())) {
+        grid_.fireKeyPress(typed);
     }
     event->accept();
 }

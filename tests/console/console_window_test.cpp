@@ -316,6 +316,24 @@ TEST_F(ConsoleWindowTest, TypingOnTheGridEditsCells) {
     EXPECT_EQ(grid.textAt(1, 1), "ne");
 }
 
+// Accents typed with dead keys and text from an input method reach the cell whole.
+TEST_F(ConsoleWindowTest, TextFromInputMethodsReachesTheCell) {
+    showAt(QSize(1280, 800));
+    FlexGrid& grid = model_.CCost;
+    grid.setCurrentCell(1, 1);
+    const auto commit = [&](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(window_.CCost, &event);
+    };
+    QTest::keyClicks(window_.CCost, "caf");
+    commit(QStringLiteral("é "));
+    commit(QStringLiteral("東京🙂"));
+    EXPECT_EQ(grid.textAt(1, 1), QStringLiteral("café 東京🙂"));
+    QTest::keyClick(window_.CCost, Qt::Key_Backspace);
+    EXPECT_EQ(grid.textAt(1, 1), QStringLiteral("café 東京"));
+}
+
 TEST_F(ConsoleWindowTest, SaveFileOpensTheSaveWindowOnlyOnYes) {
     services_.answerMsgBox(kNo);
     window_.cmdContinue->click();

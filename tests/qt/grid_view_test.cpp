@@ -252,6 +252,26 @@ TEST_F(GridViewTest, KeysRaiseKeyDownKeyPressAndKeyUp) {
     }
 }
 
+// Dead keys, compose sequences and input methods hand over finished text, not keys: every
+// character of it is typed, and text still being composed types nothing yet.
+TEST_F(GridViewTest, TextFromInputMethodsIsTypedCharacterByCharacter) {
+    const auto commit = [&](const QString& preedit, const QString& committed) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(committed);
+        QApplication::sendEvent(&view, &event);
+        return log.take();
+    };
+    EXPECT_EQ(commit({}, QStringLiteral("é")), QStringList{"KeyPress 233"});
+    EXPECT_EQ(commit(QStringLiteral("にほ"), {}), QStringList{});
+    EXPECT_EQ(commit({}, QStringLiteral("日本")),
+              (QStringList{"KeyPress 26085", "KeyPress 26412"}));
+    EXPECT_EQ(commit({}, QStringLiteral("🙂")), QStringList{"KeyPress 128578"});
+
+    // Some input methods send several characters with one key.
+    QTest::sendKeyEvent(QTest::Press, &view, Qt::Key_unknown, QStringLiteral("ña"), {});
+    EXPECT_EQ(log.take(), (QStringList{"KeyDown 0 0", "KeyPress 241", "KeyPress 97"}));
+}
+
 TEST_F(GridViewTest, NavigationKeysMoveTheCurrentCellAfterKeyDown) {
     struct Case {
         const char* name;
