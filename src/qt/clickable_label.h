@@ -5,7 +5,8 @@
 namespace vorn {
 
 // A label that acts when clicked, as several windows use labels for commands. It takes the
-// keyboard focus and answers Enter and Space too, so it can be used without a mouse.
+// keyboard focus and answers Enter and Space too, and screen readers can press it, so it can be
+// used without a mouse.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -12,11 +13,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "console/ui/console_window.h"
 #include "present/record_presentation.h"
 #include "qt/clickable_label.h"
 #include "qt/desktop_style.h"
+#include "support/assistive_technology.h"
 #include "support/session_fixture.h"
 #include "workspace/console_model.h"
 
@@ -158,18 +161,36 @@ TEST_F(PresentWindowTest, AtLaptopSizeTheFieldsScrollAndNothingIsClipped) {
     keepPicture(window_, "present-long-values");
 }
 
-TEST_F(PresentWindowTest, ClickingEitherLabelOfALineChangesThatFieldsValue) {
+// Either label of a line changes that field's value, by mouse, keyboard or screen reader; the
+// value label keeps its text as its accessible name.
+TEST_F(PresentWindowTest, EitherLabelOfALineChangesThatFieldsValueHoweverPressed) {
     show();
-    for (ClickableLabel* label : {window_.Label1(kFields), window_.Label2(kFields)}) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        const QString answer = label->objectName() + " edit";
-        services_.answerInput(answer);
-        window_.fieldArea->ensureWidgetVisible(label);
-        QTest::mouseClick(label, Qt::LeftButton);
-        EXPECT_EQ(model_.CCost.textAt(1, kFields), answer);
-        EXPECT_EQ(window_.Label2(kFields)->text(), answer);
-        EXPECT_EQ(window_.Label1(kFields)->text(), QString("Field identifier %1").arg(kFields));
+    const std::pair<const char*, std::function<void(ClickableLabel*)>> ways[] = {
+        {"mouse", [](ClickableLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }},
+        {"Return", [](ClickableLabel* label) { QTest::keyClick(label, Qt::Key_Return); }},
+        {"screen reader",
+         [](ClickableLabel* label) {
+             testing::doAccessibleAction(label, QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const auto& [way, press] : ways) {
+        for (ClickableLabel* label : {window_.Label1(kFields), window_.Label2(kFields)}) {
+            SCOPED_TRACE(label->objectName().toStdString() + " by " + way);
+            const QString answer = label->objectName() + " edit by " + way;
+            services_.answerInput(answer);
+            window_.fieldArea->ensureWidgetVisible(label);
+            press(label);
+            EXPECT_EQ(model_.CCost.textAt(1, kFields), answer);
+            EXPECT_EQ(window_.Label2(kFields)->text(), answer);
+            EXPECT_EQ(window_.Label1(kFields)->text(), QString("Field identifier %1").arg(kFields));
+            QAccessibleInterface* value =
+                QAccessible::queryAccessibleInterface(window_.Label2(kFields));
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->text(QAccessible::Name), answer);
+            EXPECT_EQ(value->text(QAccessible::Description), QString("Label2(%1)").arg(kFields));
+        }
     }
+    EXPECT_TRUE(services_.allAnswersUsed());
 }
 
 TEST_F(PresentWindowTest, PagingButtonsRedrawTheRecord) {

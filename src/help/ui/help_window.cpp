@@ -13,8 +13,8 @@
 
 #include "help/help_topics.h"
 #include "qt/app_icon.h"
+#include "qt/commands.h"
 #include "qt/design_name.h"
-#include "qt/enter_key.h"
 #include "qt/fonts.h"
 #include "qt/qt_colors.h"
 #include "qt/window_placement.h"
@@ -151,9 +151,7 @@ QWidget* HelpWindow::buildTopicList() {
 
 void HelpWindow::wireCommands() {
     connect(cdmHelp, &QPushButton::clicked, lstHelp, &QWidget::show);
-    connect(lstHelp, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { readTopic(lstHelp->row(item)); });
-    onEnterKey(lstHelp, [this] { readTopic(lstHelp->currentRow()); });
+    onItemChosen(lstHelp, [this](int row) { readTopic(row); });
     connect(cmdEdit, &QPushButton::clicked, this,
             [this] { readIntoHelpOn(HelpTopics::editingTheDatabase); });
     connect(cmdGettingStarted, &QPushButton::clicked, this, [this] {
