@@ -16,6 +16,7 @@
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/one_shot_option.h"
+#include "qt/window_placement.h"
 #include "workspace/sequential_files.h"
 #include "workspace/tabrix_session.h"
 
@@ -47,6 +48,7 @@ SaveWindow::SaveWindow(Session& session, QWidget* parent) : QWidget(parent), ses
     setWindowIcon(tabrixIcon());
     setStyleSheet(QStringLiteral("#frmSaveFile { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
+    centreOnFirstShow(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 22, 28, 22);
