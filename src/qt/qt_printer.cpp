@@ -134,8 +134,12 @@ void QtPrinter::abortDocument() noexcept {
 }
 
 void QtPrinter::nameOutputFile() {
-    if (writesFile() &&
-        (device_.outputFileName().isEmpty() || device_.outputFileName() == autoFile_)) {
+    const QString current = device_.outputFileName();
+    // The name proposed in the set-up dialog stays the one written, however long the user took;
+    // a printout after it gets a name of its own rather than overwriting it.
+    const bool proposedAndUnused =
+        !current.isEmpty() && current == autoFile_ && !QFile::exists(current);
+    if (writesFile() && !proposedAndUnused && (current.isEmpty() || current == autoFile_)) {
         QDir().mkpath(printFolder_);
         autoFile_ = freePdfName(printFolder_);
         device_.setOutputFileName(autoFile_);

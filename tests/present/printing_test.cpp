@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "present/print_sheet.h"
 #include "qt/qt_printer.h"
@@ -474,6 +476,29 @@ TEST_F(RecordListingTest, WithoutAPrinterTheListingBecomesAPdfInThePrintFolder) 
               QStringList({"TITLE", "03-04-2025 09:05:07", rule(), "Record # 1 Record # 2",
                            "Name Ann Name Bob", "Amount 12.50 Amount 7", rule(),
                            "Record # 3 Record # 4", "Name Cy Name", "Amount 100 Amount"}));
+}
+
+// The file the set-up dialog shows is the one written, even a few seconds later; the next
+// printout goes to a file of its own.
+TEST(DesktopPrinter, PrintoutGoesToTheFileTheSetUpProposedThenToANewOne) {
+    QTemporaryDir drive;
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    QtPrinter desktop(device, drive.filePath(QStringLiteral("VORN/Print")));
+    desktop.nameOutputFile();
+    const QString proposed = device.outputFileName();
+    ASSERT_FALSE(proposed.isEmpty());
+    // The user reads the dialog for a while; the clock moves on to another second.
+    QTest::qWait(1100);
+    desktop.printLine(QStringLiteral("first"));
+    EXPECT_EQ(desktop.endDocument(), proposed);
+    EXPECT_TRUE(QFile::exists(proposed));
+
+    desktop.printLine(QStringLiteral("second"));
+    const QString next = desktop.endDocument();
+    EXPECT_NE(next, proposed);
+    EXPECT_TRUE(QFile::exists(next));
+    EXPECT_TRUE(QFile::exists(proposed));
 }
 
 TEST(DesktopPrinter, UnwritablePrintFolderIsAServiceError) {
