@@ -1,4 +1,5 @@
 #include "qt/grid_view.h"
+#include "qt/cell_lines_delegate.h"
 #include "workspace/input_codes.h"
 
 #include <QAbstractButton>
@@ -169,6 +170,8 @@ GridView::GridView(FlexGrid& grid, QWidget* parent)
     setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this));
     setVerticalHeader(new FixedCellHeader(Qt::Vertical, this));
     setModel(model_);
+    cellLines_ = new CellLinesDelegate(this);
+    setItemDelegate(cellLines_);
 
     setEditTriggers(NoEditTriggers);
     // The user's selection is the grid's RowSel/ColSel, set by this view's own mouse handling.
@@ -250,14 +253,14 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-// Inset and Raised lines are drawn as flat lines: the contract only distinguishes lines from
-// no lines, and a flat line reads best on today's screens.
 void GridView::applyAppearance() {
     const QFont font = toQFont(grid_.font());
     setFont(font);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + kRowPadding);
     fitCorner();
-    setShowGrid(grid_.gridLines() != GridLineStyle::None);
+    setShowGrid(grid_.gridLines() == GridLineStyle::Flat);
+    cellLines_->setLineStyle(grid_.gridLines());
+    viewport()->update();
     horizontalHeader()->setVisible(model_->headerRows() > 0);
     verticalHeader()->setVisible(model_->headerCols() > 0);
     const QColor fixedLines = toQColor(grid_.gridColorFixed());

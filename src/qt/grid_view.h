@@ -10,6 +10,8 @@
 
 namespace vorn {
 
+class CellLinesDelegate;
+
 // The widget that shows a FlexGrid and turns the user's mouse and keys into the grid's events.
 // It never edits a cell itself: typing reaches the program as KeyDown/KeyPress, and the program
 // decides what a key does to the text. The grid must outlive the view.
@@ -68,6 +70,7 @@ private:
 
     FlexGrid& grid_;
     GridModel* model_;
+    CellLinesDelegate* cellLines_ = nullptr;
     Press press_;
     bool syncPending_ = false;
     GridCell shownCell_;

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <utility>
 
+#include "qt/cell_lines_delegate.h"
 #include "qt/grid_view.h"
 #include "support/printers.h"
 
@@ -465,11 +466,37 @@ TEST_F(GridViewTest, HeaderCellEditsAnnounceHeaderChanges) {
     EXPECT_EQ(model().headerData(2, Qt::Horizontal).toString(), QStringLiteral("Cost"));
 }
 
+// Flat lines are the view's own; inset cells have their shadow above and to the left, raised
+// cells below and to the right, so the two styles look different from flat and from each other.
 TEST_F(GridViewTest, GridLineStyles) {
-    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {3, true}};
-    for (const auto& [style, shown] : cases) {
-        grid.setGridLines(style);
-        EXPECT_EQ(view.showGrid(), shown) << "style " << style;
+    const QColor shadow = CellLinesDelegate::kShadow;
+    const QColor white(Qt::white);
+    struct Case {
+        int style;
+        bool flatLines;
+        QColor top, bottom;  // the cell's outermost pixel rows; invalid: not a 3D line
+    };
+    const Case cases[] = {
+        {0, false, {}, {}},
+        {1, true, {}, {}},
+        {2, false, shadow, white},
+        {3, false, white, shadow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        grid.setGridLines(c.style);
+        const QRect cell = view.visualRect(model().gridToIndex(2, 2));
+        EXPECT_EQ(view.showGrid(), c.flatLines);
+        const QImage shot = view.viewport()->grab().toImage();
+        const auto pixel = [&](int y) { return QColor(shot.pixel(cell.center().x(), y)); };
+        if (c.top.isValid()) {
+            EXPECT_EQ(pixel(cell.top()), c.top);
+            EXPECT_EQ(pixel(cell.bottom()), c.bottom);
+            EXPECT_EQ(QColor(shot.pixel(cell.left(), cell.center().y())), c.top);
+            EXPECT_EQ(QColor(shot.pixel(cell.right(), cell.center().y())), c.bottom);
+        } else {
+            EXPECT_NE(pixel(cell.top()), shadow);
+        }
     }
 }
 
