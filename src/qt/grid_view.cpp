@@ -408,6 +408,16 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    // Tab and Shift+Tab work inside the grid, so Ctrl+Tab and Ctrl+Shift+Tab take the keyboard
+    // on to the window's other controls, as in other editors that keep Tab for themselves.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
+        const bool forward =
+            event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(forward);
+        event->accept();
+        return;
+    }
     grid_.fireKeyDown(virtualKey(*event), keyShiftState(*event));
     for (const int typed : typedCharacters(*event)) {
         grid_.fireKeyPress(typed);

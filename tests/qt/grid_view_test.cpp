@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <ostream>
 #include <utility>
 
@@ -271,6 +273,49 @@ TEST_F(GridViewTest, TextFromInputMethodsIsTypedCharacterByCharacter) {
     // Some input methods send several characters with one key.
     QTest::sendKeyEvent(QTest::Press, &view, Qt::Key_unknown, QStringLiteral("ña"), {});
     EXPECT_EQ(log.take(), (QStringList{"KeyDown 0 0", "KeyPress 241", "KeyPress 97"}));
+}
+
+// Tab keys stay in the grid; with Ctrl they lead out of it to the window's other controls and
+// the program sees no key.
+TEST(GridViewFocus, CtrlTabLeadsOutOfTheGrid) {
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("Before"), &window);
+    FlexGrid grid{4, 4};
+    auto* view = new GridView(grid, &window);
+    auto* after = new QPushButton(QStringLiteral("After"), &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(view);
+    layout->addWidget(after);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    EventLog log{grid};
+
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* focused;
+    };
+    const Case cases[] = {
+        {"Tab", Qt::Key_Tab, {}, view},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, view},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, after},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, before},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setFocus();
+        QApplication::processEvents();
+        log.take();
+        QTest::keyPress(view, c.key, c.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), c.focused);
+        if (c.focused != view) {
+            EXPECT_TRUE(log.take().filter(QStringLiteral("KeyDown 9")).isEmpty());
+        }
+    }
 }
 
 TEST_F(GridViewTest, NavigationKeysMoveTheCurrentCellAfterKeyDown) {
