@@ -433,6 +433,16 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+// Cells are never edited in place, so the view would tell input methods it takes no text (it
+// does so for cells that are not editable); but typing goes into the current cell through the
+// program, and dead keys and composed text must reach it too.
+QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) {
+        return true;
+    }
+    return QTableView::inputMethodQuery(query);
+}
+
 // Dead keys, compose sequences and input methods (accents, Chinese, Japanese ...) hand over their
 // finished text here instead of as key presses: it is typed like keys would type it. Text still
 // being composed is left to the input method's own window.

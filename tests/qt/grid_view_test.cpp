@@ -264,6 +264,16 @@ TEST_F(GridViewTest, TextFromInputMethodsIsTypedCharacterByCharacter) {
         QApplication::sendEvent(&view, &event);
         return log.take();
     };
+    // Input methods only hand text to a widget that says it takes some, wherever the current
+    // cell is.
+    for (const GridCell cell : {GridCell{1, 1}, GridCell{4, 3}}) {
+        grid.setCurrentCell(cell.row, cell.col);
+        QCoreApplication::processEvents();
+        QInputMethodQueryEvent asked(Qt::ImEnabled);
+        QApplication::sendEvent(&view, &asked);
+        EXPECT_TRUE(asked.value(Qt::ImEnabled).toBool());
+    }
+    log.take();
     EXPECT_EQ(commit({}, QStringLiteral("é")), QStringList{"KeyPress 233"});
     EXPECT_EQ(commit(QStringLiteral("にほ"), {}), QStringList{});
     EXPECT_EQ(commit({}, QStringLiteral("日本")),
