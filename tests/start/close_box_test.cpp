@@ -19,6 +19,7 @@
 #include "start/ui/about_box.h"
 #include "start/ui/start_screen.h"
 #include "start/ui/tabrix_app.h"
+#include "support/app_fixture.h"
 #include "support/printers.h"
 #include "support/scripted_services.h"
 #include "support/temp_drive.h"
@@ -29,14 +30,8 @@ namespace {
 using testing::ScriptedServices;
 using testing::TempDrive;
 
-class CloseBoxTest : public ::testing::Test {
+class CloseBoxTest : public testing::TabrixAppTest {
 protected:
-    CloseBoxTest() {
-        auto services = std::make_unique<ScriptedServices>();
-        services_ = services.get();
-        app_ = std::make_unique<TabrixApp>(drive_.root(), std::move(services));
-    }
-
     // A matrix in a console that is hidden, as while a record or a print listing is shown.
     FlexGrid& hiddenMatrix() {
         app_->showConsole();
@@ -63,10 +58,6 @@ protected:
         }
         return shown;
     }
-
-    TempDrive drive_{TempDrive::Contents::Installed};
-    ScriptedServices* services_ = nullptr;
-    std::unique_ptr<TabrixApp> app_;
 };
 
 TEST_F(CloseBoxTest, NothingEndsTheProgramButItsOwnExits) {

@@ -12,6 +12,7 @@
 #include "qt/grid_view.h"
 #include "start/ui/start_screen.h"
 #include "start/ui/tabrix_app.h"
+#include "support/app_fixture.h"
 #include "support/scripted_services.h"
 #include "support/temp_drive.h"
 
@@ -21,24 +22,14 @@ namespace {
 using testing::ScriptedServices;
 using testing::TempDrive;
 
-class SaveLoadFlowTest : public ::testing::Test {
+class SaveLoadFlowTest : public testing::TabrixAppTest {
 protected:
-    SaveLoadFlowTest() {
-        auto services = std::make_unique<ScriptedServices>();
-        services_ = services.get();
-        app_ = std::make_unique<TabrixApp>(drive_.root(), std::move(services));
-    }
-
     // Types text into the console grid the way a user does, then Enter.
     void typeLine(const QString& text) {
         GridView* view = app_->consoleWindow()->CCost;
         QTest::keyClicks(view, text);
         QTest::keyClick(view, Qt::Key_Return);
     }
-
-    TempDrive drive_{TempDrive::Contents::Installed};
-    ScriptedServices* services_ = nullptr;
-    std::unique_ptr<TabrixApp> app_;
 };
 
 TEST_F(SaveLoadFlowTest, NewMatrixTypedSavedAndLoadedBack) {

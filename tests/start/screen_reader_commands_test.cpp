@@ -11,6 +11,7 @@
 #include "qt/clickable_label.h"
 #include "start/ui/start_screen.h"
 #include "start/ui/tabrix_app.h"
+#include "support/app_fixture.h"
 #include "support/assistive_technology.h"
 #include "support/printers.h"
 #include "support/scripted_services.h"
@@ -20,21 +21,7 @@
 namespace vorn {
 namespace {
 
-using testing::ScriptedServices;
-using testing::TempDrive;
-
-class ScreenReaderCommandsTest : public ::testing::Test {
-protected:
-    ScreenReaderCommandsTest() {
-        auto services = std::make_unique<ScriptedServices>();
-        services_ = services.get();
-        app_ = std::make_unique<TabrixApp>(drive_.root(), std::move(services));
-    }
-
-    TempDrive drive_{TempDrive::Contents::Installed};
-    ScriptedServices* services_ = nullptr;
-    std::unique_ptr<TabrixApp> app_;
-};
+using ScreenReaderCommandsTest = testing::TabrixAppTest;
 
 TEST_F(ScreenReaderCommandsTest, StartScreenTextsArePressedLikeButtons) {
     app_->showStartScreen();

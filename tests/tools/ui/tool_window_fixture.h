@@ -15,6 +15,7 @@
 
 #include "console/ui/console_window.h"
 #include "start/ui/tabrix_app.h"
+#include "support/app_fixture.h"
 #include "support/grid_text.h"
 #include "support/printers.h"
 #include "support/scripted_services.h"
@@ -24,14 +25,8 @@ namespace vorn::testing {
 
 // The running program with a matrix in its console, from which the analysis windows are opened
 // the way a user opens them: by the console's toolbar.
-class ToolWindowTest : public ::testing::Test {
+class ToolWindowTest : public TabrixAppTest {
 protected:
-    ToolWindowTest() {
-        auto services = std::make_unique<ScriptedServices>();
-        services_ = services.get();
-        app_ = std::make_unique<TabrixApp>(drive_.root(), std::move(services));
-    }
-
     // Shows the console holding the rows (row 0 the field identifiers, column 0 the records').
     FlexGrid& consoleWith(const std::vector<QStringList>& rows) {
         app_->showConsole();
@@ -82,10 +77,6 @@ protected:
     bool consoleShown() const {
         return app_->consoleWindow() != nullptr && app_->consoleWindow()->isVisible();
     }
-
-    TempDrive drive_{TempDrive::Contents::Installed};
-    ScriptedServices* services_ = nullptr;
-    std::unique_ptr<TabrixApp> app_;
 };
 
 // The colour most of a widget is painted in, as it is drawn on screen.
