@@ -80,19 +80,24 @@ void ProgressDisplay::report(qint64 done, qint64 total) {
         if (now - startedAt_ < kDelayMs) {
             return;
         }
-        show(total);
+        show();
     } else if (now - updatedAt_ < kIntervalMs) {
         return;
     }
     updatedAt_ = now;
     // Painting the dialog runs the event loop a moment; a report from within it is not one.
     updating_ = true;
+    // An operation of unknown length shows a moving bar until it can tell its total.
+    const int maximum = total > 0 ? kBarSteps : 0;
+    if (dialog_->maximum() != maximum) {
+        dialog_->setRange(0, maximum);
+    }
     dialog_->setValue(barValue(done, total));
     QCoreApplication::processEvents();
     updating_ = false;
 }
 
-void ProgressDisplay::show(qint64 total) {
+void ProgressDisplay::show() {
     // The operation's own windows may be out of sight: the owner is whatever the user sees,
     // and with nothing in sight the dialog is a window of its own that must not look to Qt
     // like the program's last window when it goes.
@@ -106,7 +111,6 @@ void ProgressDisplay::show(qint64 total) {
     dialog->setAutoReset(false);
     dialog->setAutoClose(false);
     dialog->setMinimumDuration(0);
-    dialog->setRange(0, total > 0 ? kBarSteps : 0);
     dialog->setMinimumWidth(320);
     dialog_ = dialog;
     dialog->show();

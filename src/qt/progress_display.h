@@ -39,7 +39,7 @@ public:
     QProgressDialog* dialog() const { return dialog_; }
 
 private:
-    void show(qint64 total);
+    void show();
 
     Clock clock_;
     bool running_ = false;
