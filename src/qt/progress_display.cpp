@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QProgressBar>
 #include <QProgressDialog>
 #include <algorithm>
+#include <memory>
 
 #include "qt/owner_window.h"
 #include "qt/qt_services.h"
