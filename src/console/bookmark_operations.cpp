@@ -7,6 +7,7 @@
 #include "console/matrix_edit.h"
 #include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
+#include "workspace/progress_report.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -30,17 +31,20 @@ void noBookmark(Session& session, const QString& message) {
 
 // Odd data rows cyan over every field; row 0 and the even rows white over every field but the
 // last, which keeps its colour. Stripes from an earlier, larger matrix stop at the grid's edge.
-void paintStripes(FlexGrid& grid, int rows, int fields) {
+void paintStripes(FlexGrid& grid, int rows, int fields, ProgressReport progress) {
     const FlexGrid::BulkUpdate batch(grid);
     const int rowEnd = std::min(rows, grid.rows());
     const int cyanEnd = std::min(fields + 1, grid.cols());
     const int whiteEnd = std::min(fields, grid.cols());
+    progress.start(std::max(rowEnd, 0));
     for (int r = 0; r < rowEnd; ++r) {
+        progress.reach(r);
         const bool odd = r % 2 == 1;
         for (int c = 1; c < (odd ? cyanEnd : whiteEnd); ++c) {
             grid.setBackColorAt(r, c, odd ? CellColor::Stripe : CellColor::Normal);
         }
     }
+    progress.finish();
 }
 
 }  // namespace
@@ -114,7 +118,8 @@ void restoreMatrixData(Session& session, ConsoleModel& console) {
             fillFromCopy(grid, ws.InitMatrix, *ws.InitRows, *ws.InitFields + 1);
         }
     }
-    paintStripes(grid, ws.InitRows.value_or(0), ws.InitFields.value_or(0));
+    paintStripes(grid, ws.InitRows.value_or(0), ws.InitFields.value_or(0),
+                 ProgressReport(session.services));
     enterNear(ws, grid, 1, 1);
     if (work) {
         work->focusGridAfterwards();

@@ -5,6 +5,7 @@
 #include "console/matrix_edit.h"
 #include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
+#include "workspace/progress_report.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -83,7 +84,7 @@ void compactMatrix(Session& session, ConsoleModel& console) {
         return;
     }
     ConsoleAtWork work(session, grid);
-    applyCompaction(grid, plan);
+    applyCompaction(grid, plan, ProgressReport(session.services));
     tryRefusedDeletions(session, grid, plan);
     leaveMarkOnLastNullLine(session.ws, plan);
     if (plan.removesAnything()) {
@@ -100,9 +101,13 @@ void autoIdRecords(Session& session, ConsoleModel& console) {
                                 Icon::Information, QStringLiteral("Record ID's"));
     if (answer == kYes) {
         const FlexGrid::BulkUpdate batch(grid);
+        ProgressReport progress(session.services);
+        progress.start(grid.rows() - 1);
         for (int r = 1; r < grid.rows(); ++r) {
+            progress.reach(r - 1);
             grid.setTextAt(r, 0, QString::number(10 * r));
         }
+        progress.finish();
     }
     session.services.setBusy(false);
     returnToFirstDataCell(session.ws, grid);

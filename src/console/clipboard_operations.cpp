@@ -6,6 +6,7 @@
 #include "console/matrix_edit.h"
 #include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
+#include "workspace/progress_report.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
 
@@ -51,10 +52,17 @@ bool removeAt(Session& session, FlexGrid& grid, Axis axis, int at) {
                                 : removeFieldColumn(session, grid, at);
 }
 
-void take(const FlexGrid& grid, Axis axis, int at, std::vector<QString>& clip) {
-    for (int i = 0; i < cellsAcross(grid, axis); ++i) {
+// The cells taken are the steps of the progress: a field has one per record.
+void take(Session& session, const FlexGrid& grid, Axis axis, int at) {
+    std::vector<QString>& clip = clipOf(session.ws, axis);
+    const int cells = cellsAcross(grid, axis);
+    ProgressReport progress(session.services);
+    progress.start(cells);
+    for (int i = 0; i < cells; ++i) {
+        progress.reach(i);
         clip[static_cast<std::size_t>(i)] = textOf(grid, axis, at, i);
     }
+    progress.finish();
 }
 
 int pastedLength(const std::vector<QString>& clip, int cells) {
@@ -72,7 +80,7 @@ void copyAtMark(Session& session, FlexGrid& grid, ConsoleAtWork& work, Axis axis
     if (!present(grid, axis, markOf(ws, axis))) {
         return;
     }
-    take(grid, axis, markOf(ws, axis), clipOf(ws, axis));
+    take(session, grid, axis, markOf(ws, axis));
     enterCell(ws, grid, 0, 0);
     work.focusGridAfterwards();
 }
@@ -83,7 +91,7 @@ void cutAtMark(Session& session, FlexGrid& grid, ConsoleAtWork& work, Axis axis)
     if (markUnusable(session, grid, axis)) {
         return;
     }
-    take(grid, axis, markOf(ws, axis), clipOf(ws, axis));
+    take(session, grid, axis, markOf(ws, axis));
     ws.PaintRow = ws.MarkRow;
     ws.PaintCol = ws.MarkCol;
     if (removeAt(session, grid, axis, markOf(ws, axis))) {
@@ -100,9 +108,13 @@ bool pasteAtMark(Session& session, FlexGrid& grid, Axis axis) {
     }
     const std::vector<QString>& clip = clipOf(ws, axis);
     const int length = pastedLength(clip, cellsAcross(grid, axis));
+    ProgressReport progress(session.services);
+    progress.start(length);
     for (int i = 0; i < length; ++i) {
+        progress.reach(i);
         setTextOf(grid, axis, markOf(ws, axis), i, clip[static_cast<std::size_t>(i)]);
     }
+    progress.finish();
     enterNear(ws, grid, 1, 1);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "console/cell_cipher.h"
 #include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
+#include "workspace/progress_report.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -20,11 +21,15 @@ void encipher(Session& session, ConsoleModel& console, int top, int left, int bo
     session.services.setBusy(true);
     {
         const FlexGrid::BulkUpdate batch(grid);
+        ProgressReport progress(session.services);
+        progress.start(bottom - top + 1);
         for (int r = top; r <= bottom; ++r) {
+            progress.reach(r - top);
             for (int c = left; c <= right; ++c) {
                 grid.setTextAt(r, c, cipher.apply(grid.textAt(r, c)));
             }
         }
+        progress.finish();
     }
     enterCell(session.ws, grid, endRow, endCol);
     session.services.setBusy(false);

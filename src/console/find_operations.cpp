@@ -7,6 +7,7 @@
 #include "present/record_presentation.h"
 #include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
+#include "workspace/progress_report.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -56,16 +57,21 @@ struct CellPosition {
     int col;
 };
 
-// Row by row from (firstRow, firstCol), each row from firstCol.
+// Row by row from (firstRow, firstCol), each row from firstCol; the rows searched are the steps
+// of the progress.
 std::optional<CellPosition> firstMatch(const FlexGrid& grid, int firstRow, int firstCol,
-                                       const Matcher& matcher) {
+                                       const Matcher& matcher, ProgressReport progress) {
+    progress.start(std::max(grid.rows() - firstRow, 0));
     for (int r = firstRow; r < grid.rows(); ++r) {
+        progress.reach(r - firstRow);
         for (int c = firstCol; c < grid.cols(); ++c) {
             if (matcher.matches(grid.textAt(r, c))) {
+                progress.finish();
                 return CellPosition{r, c};
             }
         }
     }
+    progress.finish();
     return std::nullopt;
 }
 
@@ -122,7 +128,8 @@ void find(Session& session, ConsoleModel& console, FindPanel& panel) {
             editText(panel, panel.text.toLower());
         }
         const QString needle = panel.matchCase ? panel.text : trimSpaces(panel.text).toString();
-        found = firstMatch(grid, 0, 0, Matcher(needle, panel.matchCase, false));
+        found = firstMatch(grid, 0, 0, Matcher(needle, panel.matchCase, false),
+                           ProgressReport(session.services));
         if (found) {
             ws.MarkSet = true;
             grid.setBackColorAt(found->row, found->col, CellColor::Found);
@@ -154,7 +161,8 @@ void findNext(Session& session, ConsoleModel& console, FindPanel& panel) {
     const Matcher matcher(panel.matchCase ? trimmed : trimmed.toLower(), panel.matchCase, true);
     // A mark left beyond the grid by another matrix has no rows below it.
     const int firstRow = ws.MarkRow < grid.rows() ? std::max(ws.MarkRow + 1, 0) : grid.rows();
-    if (const std::optional<CellPosition> found = firstMatch(grid, firstRow, 1, matcher)) {
+    if (const std::optional<CellPosition> found =
+            firstMatch(grid, firstRow, 1, matcher, ProgressReport(session.services))) {
         ws.MarkRow = found->row;
         ws.MarkCol = found->col;
         grid.setBackColorAt(found->row, found->col, CellColor::FoundNext);

@@ -7,6 +7,7 @@
 #include "workspace/cell_entry.h"
 #include "workspace/console_model.h"
 #include "workspace/input_codes.h"
+#include "workspace/progress_report.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -48,9 +49,10 @@ void appendRecord(FlexGrid& grid) {
     grid.setRows(grid.rows() + 1);
 }
 
-void appendField(FlexGrid& grid, const QString& text) {
+// A new field is written record by record: that is the progress of a field's insertion.
+void appendField(FlexGrid& grid, const QString& text, ProgressReport progress) {
     grid.insertCols(grid.cols(), 1);
-    fillCol(grid, grid.cols() - 1, text);
+    fillCol(grid, grid.cols() - 1, text, progress);
 }
 
 // A new record of "0" texts at row `at`; when the grown matrix has no row `at` (a mark left
@@ -66,13 +68,13 @@ bool insertRecord(FlexGrid& grid, int at) {
 }
 
 // As insertRecord, for a field; `endText` fills the field added at the end instead.
-bool insertField(FlexGrid& grid, int at, const QString& endText) {
+bool insertField(FlexGrid& grid, int at, const QString& endText, ProgressReport progress) {
     if (at > grid.cols()) {
-        appendField(grid, endText);
+        appendField(grid, endText, progress);
         return false;
     }
     grid.insertCols(at, 1);
-    fillCol(grid, at, kNewCellText);
+    fillCol(grid, at, kNewCellText, progress);
     return true;
 }
 
@@ -86,16 +88,16 @@ void growing(Insertion insertion) {
 }
 
 // `endText` fills a field added at the end; a record added there is left empty.
-void append(FlexGrid& grid, Axis axis, const QString& endText) {
+void append(FlexGrid& grid, Axis axis, const QString& endText, ProgressReport progress) {
     if (axis == Axis::Record) {
         appendRecord(grid);
     } else {
-        appendField(grid, endText);
+        appendField(grid, endText, progress);
     }
 }
 
-bool insertAt(FlexGrid& grid, Axis axis, int at, const QString& endText) {
-    return axis == Axis::Record ? insertRecord(grid, at) : insertField(grid, at, endText);
+bool insertAt(FlexGrid& grid, Axis axis, int at, const QString& endText, ProgressReport progress) {
+    return axis == Axis::Record ? insertRecord(grid, at) : insertField(grid, at, endText, progress);
 }
 
 // Without a mark the new record or field goes at the end and the user is told; `placed` runs
@@ -107,11 +109,12 @@ void addAtMark(Session& session, ConsoleModel& console, Axis axis, int offset,
     FlexGrid& grid = console.CCost;
     ConsoleAtWork work(session, grid);
     paintedCellFollowsMark(ws);
+    const ProgressReport progress(session.services);
     growing([&] {
         if (!ws.MarkSet) {
-            append(grid, axis, endText);
+            append(grid, axis, endText, progress);
             tellNoMark(session, axis);
-        } else if (insertAt(grid, axis, markOf(ws, axis) + offset, endText)) {
+        } else if (insertAt(grid, axis, markOf(ws, axis) + offset, endText, progress)) {
             placed(grid, work);
         }
     });

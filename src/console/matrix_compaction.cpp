@@ -47,12 +47,15 @@ std::vector<bool> removalMask(const std::vector<int>& removed, int count) {
     return mask;
 }
 
-void removeColumns(FlexGrid& grid, const std::vector<int>& removed) {
+// Both passes count the grid's rows as it stood before them; the column pass comes second.
+void removeColumns(FlexGrid& grid, const std::vector<int>& removed, ProgressReport& progress,
+                   qint64 before) {
     if (removed.empty()) {
         return;
     }
     const std::vector<bool> gone = removalMask(removed, grid.cols());
     for (int r = 0; r < grid.rows(); ++r) {
+        progress.reach(before + r);
         int to = 0;
         for (int c = 0; c < grid.cols(); ++c) {
             if (gone[static_cast<std::size_t>(c)]) {
@@ -67,13 +70,14 @@ void removeColumns(FlexGrid& grid, const std::vector<int>& removed) {
     grid.setCols(grid.cols() - static_cast<int>(removed.size()));
 }
 
-void removeRows(FlexGrid& grid, const std::vector<int>& removed) {
+void removeRows(FlexGrid& grid, const std::vector<int>& removed, ProgressReport& progress) {
     if (removed.empty()) {
         return;
     }
     const std::vector<bool> gone = removalMask(removed, grid.rows());
     int to = 0;
     for (int r = 0; r < grid.rows(); ++r) {
+        progress.reach(r);
         if (gone[static_cast<std::size_t>(r)]) {
             continue;
         }
@@ -94,7 +98,7 @@ CompactionPlan planCompaction(const FlexGrid& grid) {
     std::vector<bool> nullCols(static_cast<std::size_t>(grid.cols()), true);
     for (int r = 0; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
-            if (!grid.textAt(r, c).isEmpty()) {
+            if (!grid.isTextEmptyAt(r, c)) {
                 nullRows[static_cast<std::size_t>(r)] = false;
                 nullCols[static_cast<std::size_t>(c)] = false;
             }
@@ -106,12 +110,16 @@ CompactionPlan planCompaction(const FlexGrid& grid) {
     return plan;
 }
 
-void applyCompaction(FlexGrid& grid, const CompactionPlan& plan) {
+void applyCompaction(FlexGrid& grid, const CompactionPlan& plan, ProgressReport progress) {
     // What remains is the kept rows by the kept columns whatever the order; rows go first so
     // the column shift has fewer rows to move.
     const FlexGrid::BulkUpdate batch(grid);
-    removeRows(grid, plan.rows.removed);
-    removeColumns(grid, plan.columns.removed);
+    const int rows = grid.rows();
+    const int keptRows = rows - static_cast<int>(plan.rows.removed.size());
+    progress.start(static_cast<qint64>(rows) + keptRows);
+    removeRows(grid, plan.rows.removed, progress);
+    removeColumns(grid, plan.columns.removed, progress, rows);
+    progress.finish();
 }
 
 }  // namespace vorn

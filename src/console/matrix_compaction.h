@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "workspace/progress_report.h"
+
 namespace vorn {
 
 class FlexGrid;
@@ -33,6 +35,7 @@ CompactionPlan planCompaction(const FlexGrid& grid);
 
 // Removes the planned lines, moving every remaining text at most once. Colours stay with the
 // positions, as they do when lines are deleted one at a time.
-void applyCompaction(FlexGrid& grid, const CompactionPlan& plan);
+// The rows looked at, once for the records and once for the fields, are the steps of the progress.
+void applyCompaction(FlexGrid& grid, const CompactionPlan& plan, ProgressReport progress = {});
 
 }  // namespace vorn

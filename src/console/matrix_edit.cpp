@@ -37,10 +37,13 @@ void fillRow(FlexGrid& grid, int row, const QString& text) {
     }
 }
 
-void fillCol(FlexGrid& grid, int col, const QString& text) {
+void fillCol(FlexGrid& grid, int col, const QString& text, ProgressReport progress) {
+    progress.start(grid.rows());
     for (int r = 0; r < grid.rows(); ++r) {
+        progress.reach(r);
         grid.setTextAt(r, col, text);
     }
+    progress.finish();
 }
 
 bool removeRecordRow(Session& session, FlexGrid& grid, int row) {

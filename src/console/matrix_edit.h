@@ -4,6 +4,7 @@
 
 #include "workspace/cell_entry.h"
 #include "workspace/grid_types.h"
+#include "workspace/progress_report.h"
 
 namespace vorn {
 
@@ -27,7 +28,8 @@ void enterNear(Workspace& ws, FlexGrid& grid, int row, int col);
 void paintIfPresent(FlexGrid& grid, int row, int col, OleColor color);
 
 void fillRow(FlexGrid& grid, int row, const QString& text);
-void fillCol(FlexGrid& grid, int col, const QString& text);
+// The records written are the steps of the progress.
+void fillCol(FlexGrid& grid, int col, const QString& text, ProgressReport progress = {});
 
 // Remove one record or field, the rest of the matrix closing up in one pass. When the grid
 // refuses because the row or column is its last one, the user is told and nothing has changed:

@@ -159,12 +159,15 @@ QStringList SortedValues::toStringList() const {
 namespace SortOperations {
 
 FieldOrder sortColumn(const TextMatrix& texts, int column, int first, int count, bool descending,
-                      const SortCollation& collation) {
+                      const SortCollation& collation, ProgressReport progress) {
     const auto n = static_cast<std::size_t>(std::max(count, 0));
+    const auto steps = static_cast<qint64>(n);
+    progress.start(2 * steps);
     // One key per record, side by side.
     KeyArray keys(n);
     std::vector<SortEntry> entries(n);
     for (std::size_t i = 0; i < n; ++i) {
+        progress.reach(static_cast<qint64>(i));
         SortEntry& entry = entries[i];
         entry.record = static_cast<std::uint32_t>(i);
         entry.key = keys.append(collation, texts.view(first + static_cast<int>(i), column),
@@ -181,6 +184,7 @@ FieldOrder sortColumn(const TextMatrix& texts, int column, int first, int count,
     result.valueIds.resize(n);
     ExactValues exact(result.valueIds);
     for (std::size_t i = 0; i < n; ++i) {
+        progress.reach(steps + static_cast<qint64>(i));
         if (i == 0 || compareKeys(entries[i - 1], entries[i], keys) != 0) {
             exact.startRun();
         }
@@ -191,6 +195,7 @@ FieldOrder sortColumn(const TextMatrix& texts, int column, int first, int count,
     if (descending) {
         std::reverse(result.records.begin(), result.records.end());
     }
+    progress.finish();
     return result;
 }
 
@@ -211,7 +216,7 @@ QStringList previewOrder(const QStringList& values, bool descending, const QLoca
 }
 
 std::vector<int> mergeOrderByValue(const std::vector<int>& valueOfRecord,
-                                   const std::vector<int>& valueOfSlot) {
+                                   const std::vector<int>& valueOfSlot, ProgressReport progress) {
     if (valueOfRecord.size() != valueOfSlot.size()) {
         notARearrangement();
     }
@@ -253,7 +258,9 @@ std::vector<int> mergeOrderByValue(const std::vector<int>& valueOfRecord,
 
     std::vector<int> standing(static_cast<std::size_t>(count));  // record in each row
     std::iota(standing.begin(), standing.end(), 0);
+    progress.start(count);
     for (int slot = 0; slot < count; ++slot) {
+        progress.reach(slot);
         const int value = valueOfSlot[static_cast<std::size_t>(slot)];
         if (value < 0 || value >= values || size[static_cast<std::size_t>(value)] == 0) {
             notARearrangement();
@@ -271,6 +278,7 @@ std::vector<int> mergeOrderByValue(const std::vector<int>& valueOfRecord,
         push(moved, taken);
         std::swap(standingRecord, standing[static_cast<std::size_t>(taken)]);
     }
+    progress.finish();
     return standing;
 }
 
@@ -292,12 +300,12 @@ std::vector<int> mergeOrder(const QStringList& keys, const QStringList& preview)
     return mergeOrderByValue(valueOfRecord, valueOfSlot);
 }
 
-void mergeRecords(FlexGrid& grid, const FieldOrder& order) {
+void mergeRecords(FlexGrid& grid, const FieldOrder& order, ProgressReport progress) {
     std::vector<int> valueOfSlot(order.records.size());
     for (std::size_t i = 0; i < order.records.size(); ++i) {
         valueOfSlot[i] = order.valueIds[static_cast<std::size_t>(order.records[i])];
     }
-    const std::vector<int> standing = mergeOrderByValue(order.valueIds, valueOfSlot);
+    const std::vector<int> standing = mergeOrderByValue(order.valueIds, valueOfSlot, progress);
     // Whole records move once, as handles: no text is copied.
     grid.arrangeRows(1, standing);
 }
@@ -336,7 +344,8 @@ void sortOnField(Session& session, ConsoleModel& console, SortPanel& panel, int 
         session.services.setBusy(true);
         const SortCollation& collation =
             SortCollation::of(panel.collation.value_or(SortCollation::userLocale()));
-        order = sortColumn(grid.texts(), column, 1, grid.rows() - 1, panel.descending, collation);
+        order = sortColumn(grid.texts(), column, 1, grid.rows() - 1, panel.descending, collation,
+                           ProgressReport(session.services));
         panel.preview = SortedValues(grid.texts(), column, 1, order.records);
         session.services.setBusy(false);
     }
@@ -349,7 +358,7 @@ void sortOnField(Session& session, ConsoleModel& console, SortPanel& panel, int 
     if (session.services.msgBox(kMergeQuestion, Buttons::YesNo, Icon::None, kMergeTitle) == kYes) {
         const ConsoleAtWork work(session, grid);
         // The question is modal: the grid is as it was sorted.
-        mergeRecords(grid, order);
+        mergeRecords(grid, order, ProgressReport(session.services));
     }
     panel.shown = true;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "workspace/progress_report.h"
 #include "workspace/text_matrix.h"
 
 namespace vorn {
@@ -71,9 +72,10 @@ struct FieldOrder {
 // of SortCollation (letters without regard to case, numbers as text: "10" before "9"). Texts
 // the order does not tell apart (case variants) keep the order of their records. Descending
 // reverses the whole list, those ties included. Each text's collation key is made once; the
-// sort then compares those compact keys.
+// sort then compares those compact keys. The progress counts each record twice: its key made,
+// its place taken.
 FieldOrder sortColumn(const TextMatrix& texts, int column, int first, int count, bool descending,
-                      const SortCollation& collation);
+                      const SortCollation& collation, ProgressReport progress = {});
 
 // The same order for a list of values.
 QStringList previewOrder(const QStringList& values, bool descending,
@@ -93,15 +95,17 @@ QStringList previewOrder(const QStringList& values, bool descending,
 //
 // This is computed by following those moves with, for each distinct value, a heap of the rows
 // its unplaced records stand in (all heaps in one array): O(n log n) however many values repeat.
+// The slots filled are the steps of the progress.
 std::vector<int> mergeOrderByValue(const std::vector<int>& valueOfRecord,
-                                   const std::vector<int>& valueOfSlot);
+                                   const std::vector<int>& valueOfSlot,
+                                   ProgressReport progress = {});
 // The same for texts: `keys` are the field's values by record, `preview` the same values in
 // preview order.
 std::vector<int> mergeOrder(const QStringList& keys, const QStringList& preview);
 
 // Rearranges the grid's records (rows 1 ..) into the merge order of a sorted field: every
 // column moves, however wide the matrix, each record once.
-void mergeRecords(FlexGrid& grid, const FieldOrder& order);
+void mergeRecords(FlexGrid& grid, const FieldOrder& order, ProgressReport progress = {});
 
 // The handlers.
 // SORT (button or menu): shows the panel with Ascending chosen and lists the field identifiers.

@@ -90,7 +90,7 @@ void showTable(Session& session, const TextMatrix& bound) {
 bool importAccessTable(Session& session, const QString& path, const QString& tableName) {
     session.services.setBusy(true);
     AccessTable table;
-    AccessStatus status = readAccessTable(path, tableName, table);
+    AccessStatus status = readAccessTable(path, tableName, table, ProgressReport(session.services));
     if (status == AccessStatus::Ok) {
         try {
             showTable(session, accessConsoleMatrix(table));

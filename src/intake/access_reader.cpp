@@ -217,7 +217,8 @@ struct AccessDatabase::Impl {
         return nullptr;
     }
 
-    AccessStatus read(MdbCatalogEntry* entry, AccessTable& out, long long maxCells) const;
+    AccessStatus read(MdbCatalogEntry* entry, AccessTable& out, long long maxCells,
+                      ProgressReport& progress) const;
 };
 
 namespace {
@@ -226,8 +227,9 @@ namespace {
 // past what a sound file of this size can hold stops as Damaged.
 class TableReader {
 public:
-    TableReader(const AccessDatabase::Impl& db, MdbTableDef& table, long long maxCells)
-        : db_(db), mdb_(db.mdb), table_(table), maxCells_(maxCells) {}
+    TableReader(const AccessDatabase::Impl& db, MdbTableDef& table, long long maxCells,
+                ProgressReport& progress)
+        : db_(db), mdb_(db.mdb), table_(table), maxCells_(maxCells), progress_(progress) {}
 
     AccessStatus read(AccessTable& out) {
         const unsigned int columns = table_.num_cols;
@@ -241,8 +243,10 @@ public:
             return AccessStatus::TooLarge;
         }
         std::vector<QStringList> records;
+        progress_.start(table_.num_rows);
         mdb_rewind_table(&table_);
         while (mdb_fetch_row(&table_)) {
+            progress_.reach(static_cast<qint64>(records.size()));
             if (static_cast<long long>(records.size() + 2) * rowCells > maxCells_) {
                 return AccessStatus::TooLarge;
             }
@@ -269,6 +273,7 @@ public:
         }
         out.fields = std::move(fields);
         out.records = std::move(records);
+        progress_.finish();
         return AccessStatus::Ok;
     }
 
@@ -418,6 +423,7 @@ private:
     MdbHandle* mdb_;
     MdbTableDef& table_;
     long long maxCells_;
+    ProgressReport& progress_;
     std::vector<MdbColumn*> columns_;
     long long cells_ = 0;
     long long textSize_ = 0;
@@ -426,7 +432,7 @@ private:
 }  // namespace
 
 AccessStatus AccessDatabase::Impl::read(MdbCatalogEntry* entry, AccessTable& out,
-                                        long long maxCells) const {
+                                        long long maxCells, ProgressReport& progress) const {
     if (!definitionIsSound(entry->table_pg)) {
         return AccessStatus::Damaged;
     }
@@ -435,7 +441,7 @@ AccessStatus AccessDatabase::Impl::read(MdbCatalogEntry* entry, AccessTable& out
         table->columns == nullptr || table->columns->len != table->num_cols) {
         return AccessStatus::Damaged;
     }
-    return TableReader(*this, *table, maxCells).read(out);
+    return TableReader(*this, *table, maxCells, progress).read(out);
 }
 
 AccessDatabase::AccessDatabase(const QString& path) : impl_(std::make_unique<Impl>()) {
@@ -456,8 +462,8 @@ QStringList AccessDatabase::tables() const {
     return names;
 }
 
-AccessStatus AccessDatabase::readTable(const QString& name, AccessTable& table,
-                                       long long maxCells) const {
+AccessStatus AccessDatabase::readTable(const QString& name, AccessTable& table, long long maxCells,
+                                       ProgressReport progress) const {
     if (impl_->status != AccessStatus::Ok) {
         return impl_->status;
     }
@@ -465,16 +471,17 @@ AccessStatus AccessDatabase::readTable(const QString& name, AccessTable& table,
     if (entry == nullptr) {
         return AccessStatus::MissingTable;
     }
-    return impl_->read(entry, table, maxCells);
+    return impl_->read(entry, table, maxCells, progress);
 }
 
 AccessStatus AccessDatabase::readTable(const QString& name, AccessTable& table) const {
     return readTable(name, table, FlexGrid::kMaxCells);
 }
 
-AccessStatus readAccessTable(const QString& path, const QString& tableName, AccessTable& table) {
+AccessStatus readAccessTable(const QString& path, const QString& tableName, AccessTable& table,
+                             ProgressReport progress) {
     const AccessDatabase database(path);
-    return database.readTable(tableName, table);
+    return database.readTable(tableName, table, FlexGrid::kMaxCells, progress);
 }
 
 QString accessProblemText(AccessStatus status, const QString& path, const QString& tableName) {

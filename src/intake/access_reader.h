@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "workspace/progress_report.h"
+
 namespace vorn {
 
 // How opening an Access database or reading one of its tables ended.
@@ -41,8 +43,10 @@ public:
     // The user tables (system tables left out), in catalog order.
     QStringList tables() const;
     // Reads the table whose name matches without regard to case. A table of more than maxCells
-    // cells, counting a heading row and column as the console shows them, is TooLarge.
-    AccessStatus readTable(const QString& name, AccessTable& table, long long maxCells) const;
+    // cells, counting a heading row and column as the console shows them, is TooLarge. The
+    // records read are the steps of the progress.
+    AccessStatus readTable(const QString& name, AccessTable& table, long long maxCells,
+                           ProgressReport progress = {}) const;
     AccessStatus readTable(const QString& name, AccessTable& table) const;
 
     // The open library handle and what the file's header said; opaque outside the reader.
@@ -53,7 +57,8 @@ private:
 };
 
 // Opens the database and reads one table.
-AccessStatus readAccessTable(const QString& path, const QString& tableName, AccessTable& table);
+AccessStatus readAccessTable(const QString& path, const QString& tableName, AccessTable& table,
+                             ProgressReport progress = {});
 
 // A sentence for the user that names the file (and the table) and says what is wrong; empty for
 // Ok.

@@ -10,6 +10,7 @@
 #include "intake/delimited_text.h"
 #include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
+#include "workspace/progress_report.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -22,7 +23,8 @@ namespace {
 constexpr qint64 kReadPiece = 256 * 1024;
 
 // Reads the file a piece at a time into the parser, and stops at once when it breaks a limit.
-std::optional<TextMatrix> readTable(const QString& path) {
+// The bytes read are the steps of the progress.
+std::optional<TextMatrix> readTable(const QString& path, ProgressReport progress) {
     // Only regular files: a device or a pipe could be read forever.
     if (!QFileInfo(path).isFile()) {
         return std::nullopt;
@@ -34,7 +36,9 @@ std::optional<TextMatrix> readTable(const QString& path) {
     DelimitedParser parser;
     QByteArray piece(kReadPiece, Qt::Uninitialized);
     qint64 total = 0;
+    progress.start(file.size());
     for (;;) {
+        progress.reach(total);
         const qint64 n = file.read(piece.data(), kReadPiece);
         if (n < 0 || file.error() != QFileDevice::NoError) {
             return std::nullopt;
@@ -49,6 +53,7 @@ std::optional<TextMatrix> readTable(const QString& path) {
             return std::nullopt;
         }
     }
+    progress.finish();
     return parser.finish();
 }
 
@@ -74,7 +79,7 @@ void showImported(Session& session, const TextMatrix& table, DelimitedSource sou
 bool importFile(Session& session, const QString& path, DelimitedSource source) {
     session.services.setBusy(true);
     bool imported = false;
-    if (const std::optional<TextMatrix> table = readTable(path)) {
+    if (const std::optional<TextMatrix> table = readTable(path, ProgressReport(session.services))) {
         try {
             showImported(session, *table, source);
             imported = true;

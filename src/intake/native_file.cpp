@@ -109,9 +109,9 @@ bool showMatrix(Session& session, const NativeMatrix& matrix) {
     return true;
 }
 
-bool writeGrid(SequentialFiles& files, const FlexGrid& grid, const QString& path) {
+bool writeGrid(Session& session, const FlexGrid& grid, const QString& path) {
     try {
-        writeNativeMatrix(files, grid, path);
+        writeNativeMatrix(session.files, grid, path, ProgressReport(session.services));
         return true;
     } catch (const FileError&) {
         return false;
@@ -128,7 +128,8 @@ bool loadNativeFile(Session& session) {
     }
     session.ws.FileLoading = true;
     session.services.setBusy(true);
-    std::optional<NativeMatrix> matrix = readNativeMatrix(session.files, *path);
+    std::optional<NativeMatrix> matrix =
+        readNativeMatrix(session.files, *path, ProgressReport(session.services));
     if (!matrix || !showMatrix(session, *matrix)) {
         reportLoadFailure(session);
         return false;
@@ -146,7 +147,7 @@ bool saveNativeFile(Session& session) {
     windows.setConsoleVisible(false);
     const std::optional<QString> path = services.saveFileDialog(saveDialog());
     services.setBusy(true);
-    if (!path || !writeGrid(session.files, grid, *path)) {
+    if (!path || !writeGrid(session, grid, *path)) {
         services.setBusy(false);
         services.msgBox(kSaveFailure, Buttons::Ok, Icon::Critical, kSaveFailureTitle);
         windows.setConsoleVisible(true);

@@ -51,7 +51,8 @@ private:
 
 }  // namespace
 
-std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QString& path) {
+std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QString& path,
+                                             ProgressReport progress) {
     try {
         files.openInput(kNativeInputFile, path, SequentialFiles::kAnySize);
         const InputScope scope(files);
@@ -67,6 +68,7 @@ std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QStri
         // Sized, but nothing is held for the cells until the first text arrives.
         TextMatrix& texts = matrix.texts;
         texts.resize(*records + 1, *fields + 1);
+        progress.start(*records);
         for (int r = 1; r <= *records; ++r) {
             texts.set(r, 0, files.inputItemView(kNativeInputFile));
         }
@@ -74,19 +76,23 @@ std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QStri
             texts.set(0, c, files.inputItemView(kNativeInputFile));
         }
         for (int r = 1; r <= *records; ++r) {
+            progress.reach(r - 1);
             for (int c = 1; c <= *fields; ++c) {
                 texts.set(r, c, files.inputItemView(kNativeInputFile));
             }
         }
+        progress.finish();
         return matrix;
     } catch (const FileError&) {
         return std::nullopt;
     }
 }
 
-void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QString& path) {
+void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QString& path,
+                       ProgressReport progress) {
     const int records = grid.rows() - 1;
     const int fields = grid.cols() - 1;
+    progress.start(records);
     try {
         files.openOutput(kNativeOutputFile, path);
         files.writeNumber(kNativeOutputFile, records);
@@ -98,11 +104,13 @@ void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QStri
             files.writeQuotedEscaped(kNativeOutputFile, grid.textViewAt(0, c));
         }
         for (int r = 1; r <= records; ++r) {
+            progress.reach(r - 1);
             for (int c = 1; c <= fields; ++c) {
                 files.writeQuotedEscaped(kNativeOutputFile, grid.textViewAt(r, c));
             }
         }
         files.close(kNativeOutputFile);
+        progress.finish();
     } catch (const FileError&) {
         // Whatever was written goes; the file that was there stays.
         files.abandonAll();

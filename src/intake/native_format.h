@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "workspace/progress_report.h"
 #include "workspace/text_matrix.h"
 
 namespace vorn {
@@ -35,10 +36,14 @@ inline constexpr int kNativeOutputFile = 2;
 // The file is read a piece at a time straight into the compact texts, and reading stops at the
 // last cell the counts call for: bytes after it are never read and play no part (they were
 // never part of the matrix; a file with a long tail of anything loads as fast as without it).
-std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QString& path);
+// The records read are the steps of the progress.
+std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QString& path,
+                                             ProgressReport progress = {});
 
 // Writes the grid as a native database file through file number 2 and commits it over path.
-// Throws FileError; the file that was at path then stays as it was.
-void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QString& path);
+// Throws FileError; the file that was at path then stays as it was. The records written are the
+// steps of the progress.
+void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QString& path,
+                       ProgressReport progress = {});
 
 }  // namespace vorn

@@ -8,6 +8,7 @@
 #include "output/delimiter_choice.h"
 #include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
+#include "workspace/progress_report.h"
 #include "workspace/sequential_files.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -55,11 +56,15 @@ bool writeRows(Session& session, const QString& path, const RowWriter& writeRow)
     session.services.setBusy(true);
     session.windows.setConsoleVisible(false);
     try {
+        ProgressReport progress(session.services);
+        progress.start(grid.rows());
         session.files.openOutput(kOutputFile, path);
         for (int r = 0; r < grid.rows(); ++r) {
+            progress.reach(r);
             writeRow(session.files, grid, r);
         }
         session.files.closeAll();
+        progress.finish();
     } catch (const FileError&) {
         return false;
     }

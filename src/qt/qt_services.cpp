@@ -165,6 +165,7 @@ QtServices::QtServices(QString registryPath, QString printFolder)
 QtServices::~QtServices() = default;
 
 int QtServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    progress_.pause();
     const QString shown = displayText(text);
     if (shown.count(QLatin1Char('\n')) >= kMaxPlainMessageLines) {
         return longMessage(shown, buttons, icon, titleOrDefault(title));
@@ -182,6 +183,7 @@ int QtServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QS
 
 std::optional<QString> QtServices::inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) {
+    progress_.pause();
     QInputDialog dialog(ownerWindow());
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(prompt);
@@ -202,6 +204,7 @@ std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& reque
 }
 
 std::optional<QString> QtServices::chooseFile(const FileDialogRequest& request, int acceptMode) {
+    progress_.pause();
     QFileDialog dialog(ownerWindow(), request.title,
                        lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_,
                        dialogFilter(request.filter));
@@ -217,10 +220,12 @@ std::optional<QString> QtServices::chooseFile(const FileDialogRequest& request, 
 }
 
 std::optional<FontChoice> QtServices::fontDialog(const FontChoice& current) {
+    progress_.pause();
     return chooseFontAndColor(current, ownerWindow());
 }
 
 std::optional<OleColor> QtServices::colorDialog(OleColor current) {
+    progress_.pause();
     const QColor chosen = QColorDialog::getColor(toQColor(current), ownerWindow());
     if (!chosen.isValid()) {
         return std::nullopt;
@@ -253,6 +258,7 @@ Printer& QtServices::printer() {
 }
 
 bool QtServices::printerSetupDialog(const QString& title) {
+    progress_.pause();
     // Without a printer the dialog offers the file the printout will be written to.
     desktopPrinter().nameOutputFile();
     QPrintDialog dialog(&printerDevice(), ownerWindow());
@@ -297,9 +303,15 @@ void QtServices::setBusy(bool busy) {
     busy_ = busy;
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        progress_.begin();
     } else {
+        progress_.end();
         QApplication::restoreOverrideCursor();
     }
+}
+
+void QtServices::progress(qint64 done, qint64 total) {
+    progress_.report(done, total);
 }
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "qt/progress_display.h"
 #include "workspace/services.h"
 
 class QPrinter;
@@ -35,6 +36,10 @@ public:
     std::optional<QString> registryRead(const QString& key, const QString& valueName) override;
     QString userName() override;
     void setBusy(bool busy) override;
+    void progress(qint64 done, qint64 total) override;
+
+    // The dialog that shows a long operation's progress.
+    ProgressDisplay& progressDisplay() { return progress_; }
 
     // The device the set-up dialog configures: the system's default printer when there is
     // one, otherwise PDF output.
@@ -49,6 +54,7 @@ private:
     QString printFolder_;
     QString lastDirectory_;
     bool busy_ = false;
+    ProgressDisplay progress_;
     std::unique_ptr<QPrinter> device_;  // outlives the printer that draws on it
     std::unique_ptr<QtPrinter> printer_;
 };

@@ -65,7 +65,12 @@ public:
     // Machine values under HKEY_LOCAL_MACHINE; nothing when the key or value is absent.
     virtual std::optional<QString> registryRead(const QString& key, const QString& valueName) = 0;
     virtual QString userName() = 0;
+    // A long operation is under way while busy: the pointer shows it, and once the operation
+    // has run long enough to be noticed, so does a progress dialog.
     virtual void setBusy(bool busy) = 0;
+    // How far the operation has come: `done` of `total` steps. Operations tell it through a
+    // ProgressReport, a few hundred times at most, never once per cell.
+    virtual void progress(qint64 done, qint64 total) = 0;
 };
 
 }  // namespace vorn

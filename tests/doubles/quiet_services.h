@@ -36,6 +36,7 @@ public:
     }
     QString userName() override { return {}; }
     void setBusy(bool) override {}
+    void progress(qint64, qint64) override {}
 
 private:
     std::optional<QString> chosen() const {

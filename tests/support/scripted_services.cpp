@@ -171,4 +171,15 @@ QString ScriptedServices::userName() {
     return userName_;
 }
 
+void ScriptedServices::setBusy(bool busy) {
+    if (busy && !busy_) {
+        ++busyPeriods_;
+    }
+    busy_ = busy;
+}
+
+void ScriptedServices::progress(qint64 done, qint64 total) {
+    progress_.push_back({done, total, busy_ ? busyPeriods_ : 0});
+}
+
 }  // namespace vorn::testing

@@ -65,6 +65,14 @@ struct ServiceCall {
     QString detail;  // default text, initial file name, value name ...
 };
 
+// One progress report: how far, and in which busy period it came (periods count from 1, each
+// setBusy(true) after not busy starting the next; 0 when it came while not busy).
+struct ProgressCall {
+    qint64 done = 0;
+    qint64 total = 0;
+    int busyPeriod = 0;
+};
+
 // A Services double for tests: records every call and answers from queues. A dialog that needs
 // an answer nobody queued fails the test; a plain OK message box needs none.
 class ScriptedServices : public Services {
@@ -89,8 +97,12 @@ public:
 
     const std::vector<ServiceCall>& calls() const { return calls_; }
     std::vector<ServiceCall> callsOf(const QString& kind) const;
-    void clearCalls() { calls_.clear(); }
+    void clearCalls() {
+        calls_.clear();
+        progress_.clear();
+    }
     bool isBusy() const { return busy_; }
+    const std::vector<ProgressCall>& progressCalls() const { return progress_; }
     // Every queued answer was taken.
     bool allAnswersUsed() const;
 
@@ -107,7 +119,8 @@ public:
     bool startProgram(const QString& commandLine, WindowStyle style) override;
     std::optional<QString> registryRead(const QString& key, const QString& valueName) override;
     QString userName() override;
-    void setBusy(bool busy) override { busy_ = busy; }
+    void setBusy(bool busy) override;
+    void progress(qint64 done, qint64 total) override;
 
 private:
     template <typename T>
@@ -126,6 +139,8 @@ private:
     bool shellResult_ = true;
     bool startResult_ = true;
     bool busy_ = false;
+    int busyPeriods_ = 0;
+    std::vector<ProgressCall> progress_;
     RecordingPrinter printer_;
 };
 
