@@ -63,7 +63,8 @@ void keepLargeBlocksApart() {
 TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> services)
     : drive_(driveRoot),
       services_(services ? std::move(services) : desktopServices(drive_)),
-      session_{workspace_, *services_, drive_, files_, *this, infoWindows_} {
+      session_{workspace_, *services_, drive_, files_, *this, infoWindows_},
+      lock_(std::make_unique<PasswordLock>(drive_, files_)) {
     // Only the program's own exits end it; a window closed last, or a message box closed while
     // no window was active, must not take the matrix with it.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -80,7 +81,6 @@ TabrixApp::~TabrixApp() {
 }
 
 bool TabrixApp::start() {
-    lock_ = std::make_unique<PasswordLock>(drive_, files_);
     login_ = std::make_unique<LoginWindow>(*lock_, *services_);
     login_->exec();
     if (!login_->OK) {
@@ -94,7 +94,8 @@ bool TabrixApp::start() {
 }
 
 void TabrixApp::changePassword() {
-    if (const std::optional<QString> password = lock_->change(*services_)) {
+    const std::optional<QString> password = lock_->change(*services_);
+    if (password && login_) {
         login_->txtPassword->setText(*password);
     }
 }
