@@ -219,18 +219,25 @@ GridView::GridView(FlexGrid& grid, QWidget* parent)
     scheduleSync();
 }
 
-QString GridView::cornerText() const {
+std::optional<GridCell> GridView::cornerCell() const {
     if (model_->headerRows() == 0 || model_->headerCols() == 0) {
-        return {};
+        return std::nullopt;
     }
-    return grid_.textAt(model_->headerRows() - 1, model_->headerCols() - 1);
+    return GridCell{model_->headerRows() - 1, model_->headerCols() - 1};
 }
 
-// The fixed column is made wide enough for the corner's text.
+QString GridView::cornerText() const {
+    const std::optional<GridCell> cell = cornerCell();
+    return cell ? grid_.textAt(cell->row, cell->col) : QString();
+}
+
+// The fixed column is made wide enough for the corner's text, and never so narrow that the
+// corner (which a program may paint) disappears when the column has no texts.
 void GridView::fitCorner() {
     const QString text = cornerText();
-    const int width = text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 8;
-    verticalHeader()->setMinimumWidth(width);
+    const int narrowest = fontMetrics().horizontalAdvance(QStringLiteral("00")) + 8;
+    verticalHeader()->setMinimumWidth(
+        std::max(fontMetrics().horizontalAdvance(text) + 8, narrowest));
     if (corner_ != nullptr) {
         corner_->update();
     }
@@ -240,8 +247,14 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != corner_ || event->type() != QEvent::Paint) {
         return QTableView::eventFilter(watched, event);
     }
-    // The button's own look first, then the text over it.
+    // The button's own look first, then the colour the program gave the cell, then its text.
     static_cast<QObject*>(corner_)->event(event);
+    const std::optional<GridCell> cell = cornerCell();
+    if (cell && grid_.hasOwnBackColor(cell->row, cell->col)) {
+        QPainter painter(corner_);
+        painter.fillRect(corner_->rect().adjusted(1, 1, -1, -1),
+                         toQColor(grid_.backColorAt(cell->row, cell->col)));
+    }
     const QString text = cornerText();
     if (!text.isEmpty()) {
         QPainter painter(corner_);

@@ -55,6 +55,7 @@ private:
     };
 
     void applyAppearance();
+    std::optional<GridCell> cornerCell() const;
     QString cornerText() const;
     void fitCorner();
     void scheduleSync();

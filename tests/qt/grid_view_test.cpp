@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -506,6 +507,28 @@ TEST_F(GridViewTest, FixedRowAndColumnBecomeTheHeaders) {
             EXPECT_FALSE(model().gridToIndex(2, 0).isValid());
         }
     }
+}
+
+// A fixed column without texts keeps a visible width, and a colour the program gives the corner
+// cell (an import marks it green) shows on the corner.
+TEST_F(GridViewTest, PaintedCornerShowsOverAnEmptyFixedColumn) {
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.setTextAt(r, 0, QString());
+    }
+    grid.setBackColorAt(0, 0, kGreen);
+    QCoreApplication::processEvents();
+    auto* corner = view.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_GE(corner->width(), 12);
+    const QImage shot = corner->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.rect().center())), QColor(0, 255, 0));
+
+    grid.setBackColorAt(0, 0, kWhite);
+    grid.setTextAt(0, 0, QStringLiteral("corner"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(corner->width(), view.fontMetrics().horizontalAdvance(QStringLiteral("corner")));
 }
 
 TEST_F(GridViewTest, HeaderCellEditsAnnounceHeaderChanges) {
