@@ -18,17 +18,11 @@
 #include "qt/owner_window.h"
 #include "start/ui/about_box.h"
 #include "start/ui/start_screen.h"
-#include "start/ui/tabrix_app.h"
 #include "support/app_fixture.h"
 #include "support/printers.h"
-#include "support/scripted_services.h"
-#include "support/temp_drive.h"
 
 namespace vorn {
 namespace {
-
-using testing::ScriptedServices;
-using testing::TempDrive;
 
 class CloseBoxTest : public testing::TabrixAppTest {
 protected:

@@ -11,16 +11,10 @@
 #include "output/ui/save_window.h"
 #include "qt/grid_view.h"
 #include "start/ui/start_screen.h"
-#include "start/ui/tabrix_app.h"
 #include "support/app_fixture.h"
-#include "support/scripted_services.h"
-#include "support/temp_drive.h"
 
 namespace vorn {
 namespace {
-
-using testing::ScriptedServices;
-using testing::TempDrive;
 
 class SaveLoadFlowTest : public testing::TabrixAppTest {
 protected:

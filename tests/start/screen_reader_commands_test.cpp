@@ -10,12 +10,9 @@
 #include "help/ui/help_window.h"
 #include "qt/clickable_label.h"
 #include "start/ui/start_screen.h"
-#include "start/ui/tabrix_app.h"
 #include "support/app_fixture.h"
 #include "support/assistive_technology.h"
 #include "support/printers.h"
-#include "support/scripted_services.h"
-#include "support/temp_drive.h"
 #include "workspace/info_text.h"
 
 namespace vorn {

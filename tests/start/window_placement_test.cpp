@@ -9,20 +9,16 @@
 #include "help/ui/help_window.h"
 #include "output/ui/save_window.h"
 #include "present/ui/print_window.h"
-#include "start/ui/tabrix_app.h"
+#include "support/app_fixture.h"
 #include "support/printers.h"
-#include "support/scripted_services.h"
-#include "support/temp_drive.h"
 
 namespace vorn {
 namespace {
 
-using testing::ScriptedServices;
-using testing::TempDrive;
+using WindowPlacementTest = testing::TabrixAppTest;
 
-TEST(WindowPlacementTest, WindowsOpenedOverOthersAreCentred) {
-    TempDrive drive{TempDrive::Contents::Installed};
-    TabrixApp app(drive.root(), std::make_unique<ScriptedServices>());
+TEST_F(WindowPlacementTest, WindowsOpenedOverOthersAreCentred) {
+    TabrixApp& app = *app_;
     struct Case {
         const char* name;
         std::function<QWidget*()> open;

@@ -14,12 +14,9 @@
 #include <vector>
 
 #include "console/ui/console_window.h"
-#include "start/ui/tabrix_app.h"
 #include "support/app_fixture.h"
 #include "support/grid_text.h"
 #include "support/printers.h"
-#include "support/scripted_services.h"
-#include "support/temp_drive.h"
 
 namespace vorn::testing {
 
