@@ -1,4 +1,4 @@
-// tabrix-cli: lists and converts Access tables with the reader the input source window uses.
+// tabrix-cli: tabrix's readers, writers and analyses for scripts, without windows.
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -9,8 +9,13 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = vorn::runTabrixCli(QCoreApplication::arguments().mid(1), out, err);
+    int status = vorn::runTabrixCli(QCoreApplication::arguments().mid(1), out, err);
     out.flush();
+    // Output lost on a full disk or a closed pipe is a failure the caller must hear of.
+    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        err << "tabrix-cli: the output could not be written in full" << Qt::endl;
+        status = status == 0 ? 1 : status;
+    }
     err.flush();
     return status;
 }

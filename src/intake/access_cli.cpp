@@ -8,9 +8,11 @@
 #include "intake/access_import.h"
 #include "intake/access_reader.h"
 #include "intake/console_intake.h"
+#include "intake/csv_reader.h"
 #include "intake/native_format.h"
 #include "output/csv_export.h"
 #include "tools/cash/cashflow_cli.h"
+#include "tools/cli/data_file.h"
 #include "tools/cli/stats_cli.h"
 #include "tools/merlin/forecast_cli.h"
 #include "tools/passkey/passkey_cli.h"
@@ -30,7 +32,8 @@ constexpr int kMisused = 2;
 
 const QString kUsage = QStringLiteral(
     "usage: tabrix-cli tables FILE.mdb\n"
-    "       tabrix-cli convert FILE.mdb[:TABLE] OUT    (OUT ending in .csv: delimited text)\n"
+    "       tabrix-cli convert IN OUT   (IN of any kind; OUT by its extension: .csv, .tsv,\n"
+    "                                    .xlsx, otherwise a tabrix database file)\n"
     "       tabrix-cli forecast FILE FIELD [--alpha A] [--a A --b B --c C] [--json]\n"
     "       tabrix-cli cashflow FILE FIELD... --rate PERCENT [--json]\n"
     "       tabrix-cli random --sets S --numbers N --low L --high H --seed T [--json]\n"
@@ -48,6 +51,20 @@ void splitSource(const QString& source, QString& file, QString& table) {
     }
 }
 
+// The kind of file a target's name asks for.
+enum class TargetKind { Native, Csv, Tsv };
+
+TargetKind targetKind(const QString& target) {
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    if (suffix == QLatin1String("csv")) {
+        return TargetKind::Csv;
+    }
+    if (suffix == QLatin1String("tsv")) {
+        return TargetKind::Tsv;
+    }
+    return TargetKind::Native;
+}
+
 int listTables(const QString& path, QTextStream& out, QTextStream& err) {
     const AccessDatabase database(path);
     if (database.status() != AccessStatus::Ok) {
@@ -61,36 +78,43 @@ int listTables(const QString& path, QTextStream& out, QTextStream& err) {
 }
 
 int convert(const QString& source, const QString& target, QTextStream& out, QTextStream& err) {
-    QString path;
-    QString tableName;
-    splitSource(source, path, tableName);
-    AccessTable table;
-    const AccessStatus status = readAccessTable(path, tableName, table);
-    if (status != AccessStatus::Ok) {
-        err << accessProblemText(status, path, tableName) << Qt::endl;
+    QString problem;
+    std::optional<stats::DataFile> file = stats::readDataFile(source, problem);
+    if (!file) {
+        err << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(source), problem) << Qt::endl;
         return kFailed;
     }
-    const auto records = table.records.size();
-    const auto fields = table.fields.size();
+    const int records = file->records();
+    const int fields = file->fields();
     FlexGrid grid(1, 1);
     SequentialFiles files;
     try {
-        fillGrid(grid, accessConsoleMatrix(table));
-        if (target.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-            writeDelimitedFile(files, grid, target, QStringLiteral(","));
-        } else {
-            writeNativeMatrix(files, grid, target);
+        fillGrid(grid, file->matrix);
+        switch (targetKind(target)) {
+            case TargetKind::Csv:
+                writeDelimitedFile(files, grid, target, QStringLiteral(","));
+                break;
+            case TargetKind::Tsv:
+                writeDelimitedFile(files, grid, target, QStringLiteral("\t"));
+                break;
+            case TargetKind::Native:
+                writeNativeMatrix(files, grid, target);
+                break;
         }
     } catch (const GridError&) {
-        err << accessProblemText(AccessStatus::TooLarge, path, tableName) << Qt::endl;
+        err << QStringLiteral("%1: %2").arg(
+                   QDir::toNativeSeparators(source),
+                   beyondLimitText(QStringLiteral("cells"), FlexGrid::kMaxCells, -1))
+            << Qt::endl;
         return kFailed;
-    } catch (const FileError&) {
-        err << QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(target))
+    } catch (const FileError& e) {
+        err << QStringLiteral("%1 could not be written: %2")
+                   .arg(QDir::toNativeSeparators(target), QString::fromStdString(e.what()))
             << Qt::endl;
         return kFailed;
     }
     out << QStringLiteral("%1: %2 records of %3 fields written to %4")
-               .arg(tableName)
+               .arg(QDir::toNativeSeparators(source))
                .arg(records)
                .arg(fields)
                .arg(QDir::toNativeSeparators(target))

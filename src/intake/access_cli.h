@@ -6,10 +6,11 @@ class QTextStream;
 
 namespace vorn {
 
-// tabrix-cli: the Access reader without windows.
-//   tables FILE                  lists the user tables of the database, one a line
-//   convert FILE[:TABLE] OUT     writes the table (default "Orders") as a native database file,
-//                                or as comma-delimited text (RFC 4180) when OUT ends in ".csv"
+// tabrix-cli: the readers, writers and analyses of tabrix without windows.
+//   tables FILE                  lists the user tables of an Access database, one a line
+//   convert IN OUT               writes any input the command line reads (tools/cli/data_file.h)
+//                                in the kind OUT's extension names: ".csv" or ".tsv" RFC 4180
+//                                text, otherwise a native database file
 //   stats|corr|ttest|anova ...  the statistics commands (tools/cli/stats_cli.h)
 //   --help                       all of these
 // The matrix written is the one the import puts into the console. Arguments exclude the

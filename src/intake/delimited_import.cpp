@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "intake/console_intake.h"
+#include "intake/csv_reader.h"
 #include "intake/delimited_text.h"
 #include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
@@ -23,14 +24,11 @@ namespace {
 constexpr qint64 kReadPiece = 256 * 1024;
 
 // Reads the file a piece at a time into the parser, and stops at once when it breaks a limit.
-// The bytes read are the steps of the progress.
-std::optional<TextMatrix> readTable(const QString& path, ProgressReport progress) {
-    // Only regular files: a device or a pipe could be read forever.
-    if (!QFileInfo(path).isFile()) {
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kDelimitedFileByteLimit) {
+// The bytes read are the steps of the progress. `problem` says which limit a refusal met.
+std::optional<TextMatrix> readImporterForm(QFile& file, ProgressReport progress, QString& problem) {
+    if (file.size() > kDelimitedFileByteLimit) {
+        problem = QStringLiteral("It is larger than %1 MB, more than this format holds.")
+                      .arg(kDelimitedFileByteLimit >> 20);
         return std::nullopt;
     }
     DelimitedParser parser;
@@ -50,11 +48,34 @@ std::optional<TextMatrix> readTable(const QString& path, ProgressReport progress
         // A file that grows while it is read is held to the same limit.
         if (total > kDelimitedFileByteLimit ||
             !parser.feed(QByteArrayView(piece.constData(), static_cast<qsizetype>(n)))) {
+            problem = parser.problem();
             return std::nullopt;
         }
     }
     progress.finish();
     return parser.finish();
+}
+
+// "EXCEL-csv" takes what spreadsheets and other programs write, up to the grid's own limits.
+std::optional<TextMatrix> readSpreadsheetText(QFile& file, ProgressReport progress,
+                                              QString& problem) {
+    TableRead read = readCsv(file, TableLimits::grid(), progress);
+    problem = read.problem;
+    return std::move(read.table);
+}
+
+std::optional<TextMatrix> readTable(const QString& path, DelimitedSource source,
+                                    ProgressReport progress, QString& problem) {
+    // Only regular files: a device or a pipe could be read forever.
+    if (!QFileInfo(path).isFile()) {
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return source == DelimitedSource::AsciiText ? readImporterForm(file, progress, problem)
+                                                : readSpreadsheetText(file, progress, problem);
 }
 
 void showImported(Session& session, const TextMatrix& table, DelimitedSource source) {
@@ -76,10 +97,11 @@ void showImported(Session& session, const TextMatrix& table, DelimitedSource sou
     }
 }
 
-bool importFile(Session& session, const QString& path, DelimitedSource source) {
+bool importFile(Session& session, const QString& path, DelimitedSource source, QString& problem) {
     session.services.setBusy(true);
     bool imported = false;
-    if (const std::optional<TextMatrix> table = readTable(path, ProgressReport(session.services))) {
+    if (const std::optional<TextMatrix> table =
+            readTable(path, source, ProgressReport(session.services), problem)) {
         try {
             showImported(session, *table, source);
             imported = true;
@@ -94,15 +116,23 @@ bool importFile(Session& session, const QString& path, DelimitedSource source) {
 }  // namespace
 
 bool importDelimitedText(Session& session, DelimitedSource source) {
-    const QString pattern =
-        source == DelimitedSource::AsciiText ? QStringLiteral("*.txt") : QStringLiteral("*.csv");
+    const bool ascii = source == DelimitedSource::AsciiText;
+    const QString pattern = ascii ? QStringLiteral("*.txt") : QStringLiteral("*.csv");
+    const QString filter =
+        ascii ? pattern : QStringLiteral("Tables (*.csv *.tsv *.txt *.xlsx *.ods *.xls)");
     const std::optional<QString> path =
-        session.services.openFileDialog({QStringLiteral("Select Input File"), pattern, pattern});
-    if (path && importFile(session, *path, source)) {
+        session.services.openFileDialog({QStringLiteral("Select Input File"), pattern, filter});
+    QString problem;
+    if (path && importFile(session, *path, source, problem)) {
         return true;
     }
-    session.services.msgBox(QStringLiteral(" Input ASCII File Error"), Buttons::Ok, Icon::None,
-                            QStringLiteral("Ascii file error"));
+    // The reason, when there is one to tell, follows the message: a refused file names the
+    // limit it met, so the user knows it is not damaged.
+    QString message = QStringLiteral(" Input ASCII File Error");
+    if (path && !problem.isEmpty()) {
+        message += QStringLiteral("\n\n%1\n%2").arg(QFileInfo(*path).fileName(), problem);
+    }
+    session.services.msgBox(message, Buttons::Ok, Icon::None, QStringLiteral("Ascii file error"));
     return false;
 }
 

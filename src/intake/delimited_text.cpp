@@ -65,15 +65,25 @@ bool DelimitedParser::feed(QByteArrayView bytes) {
         const char separator = bytes[pos++];
         if (separator == ',') {
             if (commas_ + 1 >= limits_.columns) {
-                broken_ = true;
-                return false;
+                return breakLimit(
+                    QStringLiteral("A line holds more than %1 values each followed by "
+                                   "a comma, more than this format holds.")
+                        .arg(limits_.columns - 1));
+            }
+            if ((lines_ + 1LL) * (std::max(commas_, widest_) + 2LL) > limits_.cells) {
+                return breakLimit(tooManyCells());
             }
             endValue();
             commasOnLastCommaLine_ = ++commas_;
+            widest_ = std::max(widest_, commas_);
         } else if (separator == '\n') {
             if (lines_ + 1 >= limits_.rows) {
-                broken_ = true;
-                return false;
+                return breakLimit(
+                    QStringLiteral("It holds more than %1 lines, more than this format holds.")
+                        .arg(limits_.rows - 1));
+            }
+            if ((lines_ + 2LL) * (widest_ + 1LL) > limits_.cells) {
+                return breakLimit(tooManyCells());
             }
             endValue();
             ++lines_;
@@ -81,6 +91,17 @@ bool DelimitedParser::feed(QByteArrayView bytes) {
         }
     }
     return true;
+}
+
+QString DelimitedParser::tooManyCells() const {
+    return QStringLiteral("It holds more than %1 cells, more than a matrix holds.")
+        .arg(limits_.cells);
+}
+
+bool DelimitedParser::breakLimit(QString why) {
+    broken_ = true;
+    problem_ = std::move(why);
+    return false;
 }
 
 void DelimitedParser::endRun() {
@@ -91,13 +112,15 @@ void DelimitedParser::endRun() {
 }
 
 void DelimitedParser::endValue() {
-    // The matrix grows by doubling up to the limits: a small file never pays for the largest
-    // table the importer takes.
+    // The matrix grows by doubling up to the limits, only in the direction that ran out: a
+    // small file never pays for the largest table the importer takes, and a long file of one
+    // column never holds a wide empty matrix.
+    const auto grown = [](int have, int need, int limit) {
+        return have > need ? have
+                           : static_cast<int>(std::min<long long>(
+                                 std::max<long long>(2LL * have, need + 1LL), limit));
+    };
     if (lines_ >= cells_.rows() || commas_ >= cells_.cols()) {
-        const auto grown = [](int have, int need, int limit) {
-            return static_cast<int>(
-                std::min<long long>(std::max<long long>(2LL * have, need + 1LL), limit));
-        };
         cells_.resizeKeeping(grown(cells_.rows(), lines_, limits_.rows),
                              grown(cells_.cols(), commas_, limits_.columns));
     }

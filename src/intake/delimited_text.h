@@ -32,7 +32,10 @@ inline constexpr qint64 kDelimitedFileByteLimit = 64LL * 1024 * 1024;
 struct DelimitedLimits {
     int rows = kDelimitedRowLimit;
     int columns = kDelimitedColumnLimit;
-    static DelimitedLimits none() { return {INT_MAX, INT_MAX}; }
+    // Rows times the widest line so far: a long file with one wide line is refused as the
+    // matrix it would make, not allocated.
+    long long cells = LLONG_MAX;
+    static DelimitedLimits none() { return {INT_MAX, INT_MAX, LLONG_MAX}; }
 };
 std::optional<TextMatrix> parseDelimitedText(QByteArrayView bytes, DelimitedLimits limits = {});
 
@@ -45,21 +48,27 @@ public:
     bool feed(QByteArrayView bytes);
     // The matrix, after the last piece; nothing when a limit was broken or no character came.
     std::optional<TextMatrix> finish();
+    // After a refusal: which limit was broken, in a sentence for the user.
+    const QString& problem() const { return problem_; }
 
 private:
+    bool breakLimit(QString why);
+    QString tooManyCells() const;
     void endRun();
     void endValue();
 
     DelimitedLimits limits_;
-    TextMatrix cells_;      // grows as values arrive, never beyond the limits
-    QByteArray bomOrRun_;   // the bytes of a run that a piece boundary cut
-    QString value_;         // the value so far
+    TextMatrix cells_;     // grows as values arrive, never beyond the limits
+    QByteArray bomOrRun_;  // the bytes of a run that a piece boundary cut
+    QString value_;        // the value so far
+    QString problem_;
     bool started_ = false;  // the byte order mark question is settled
     bool anyByte_ = false;
     bool broken_ = false;
     int lines_ = 0;   // line feeds so far: the row of the current line
     int commas_ = 0;  // commas on the current line: its current column
     int commasOnLastCommaLine_ = 0;
+    int widest_ = 0;  // the most commas a line held
 };
 
 }  // namespace vorn

@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include "tools/cli/data_file.h"
 #include "workspace/number_text.h"
-#include "workspace/sequential_files.h"
 
 namespace vorn {
 
@@ -39,13 +39,16 @@ std::optional<ToolArguments> parseToolArguments(const QStringList& arguments,
 }
 
 std::optional<NativeMatrix> readMatrixFile(const QString& path, QTextStream& err) {
-    SequentialFiles files;
-    std::optional<NativeMatrix> matrix = readNativeMatrix(files, path);
-    if (!matrix) {
-        err << QStringLiteral("%1 is not a Tabrix database that can be read.")
-                   .arg(QDir::toNativeSeparators(path))
-            << Qt::endl;
+    QString problem;
+    std::optional<stats::DataFile> file = stats::readDataFile(path, problem);
+    if (!file) {
+        err << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), problem) << Qt::endl;
+        return std::nullopt;
     }
+    NativeMatrix matrix;
+    matrix.records = file->records();
+    matrix.fields = file->fields();
+    matrix.texts = std::move(file->matrix);
     return matrix;
 }
 

@@ -32,7 +32,7 @@ struct ToolArguments {
 std::optional<ToolArguments> parseToolArguments(const QStringList& arguments,
                                                 const QStringList& known);
 
-// The native database file at path, or nothing after telling err why not.
+// The input at path, of any kind the command line reads, or nothing after telling err why not.
 std::optional<NativeMatrix> readMatrixFile(const QString& path, QTextStream& err);
 // The field (1-based) whose identifier is `field`, or, failing that, whose number it is;
 // nothing after telling err.

@@ -58,6 +58,21 @@ void removeLeftovers(const QString& target) {
     }
 }
 
+// Links may point at links, relative to the folder each stands in; a loop or a chain too long
+// to be real ends the resolution where it stands, and the write then fails on the link itself.
+constexpr int kMaxLinks = 40;
+
+QString endOfLinks(QString path) {
+    for (int i = 0; i < kMaxLinks; ++i) {
+        const QFileInfo info(path);
+        if (!info.isSymLink()) {
+            return path;
+        }
+        path = info.symLinkTarget();
+    }
+    return path;
+}
+
 bool syncFolder(const QString& folder) {
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -71,12 +86,11 @@ bool syncFolder(const QString& folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(QString path) : path_(std::move(path)) {
-    // A link keeps pointing where it did: the file it names is the one replaced.
-    const QFileInfo info(path_);
-    if (info.isSymLink()) {
-        path_ = info.symLinkTarget();
-    }
+AtomicFile::AtomicFile(QString path) : path_(endOfLinks(std::move(path))) {}
+
+bool AtomicFile::fail(QString why) {
+    problem_ = std::move(why);
+    return false;
 }
 
 AtomicFile::~AtomicFile() {
@@ -84,10 +98,35 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::open() {
-    if (fd_ >= 0 || QFileInfo(path_).isDir()) {
+    if (fd_ >= 0) {
         return false;
     }
+    problem_.clear();
     failed_ = false;
+    direct_ = false;
+    const QByteArray target = QFile::encodeName(path_);
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        return fail(QStringLiteral("is a folder"));
+    }
+    if (exists && !S_ISREG(old.st_mode)) {
+        // A pipe or a device takes the bytes as they come; there is nothing to replace.
+        fd_ = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0) {
+            return fail(QStringLiteral("cannot be written into"));
+        }
+        direct_ = true;
+        return true;
+    }
+    // Permission bits are checked as well as access(): a program run by root would otherwise
+    // replace a file its owner made read-only.
+    if (exists && ((old.st_mode & 0222) == 0 || ::access(target.constData(), W_OK) != 0)) {
+        return fail(QStringLiteral("is read-only"));
+    }
+    if (exists && old.st_nlink > 1) {
+        return fail(QStringLiteral("has other hard links, which would keep the old content"));
+    }
     for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
         temporary_ = temporaryName(path_);
         fd_ = ::open(QFile::encodeName(temporary_).constData(),
@@ -98,13 +137,13 @@ bool AtomicFile::open() {
     }
     if (fd_ < 0) {
         temporary_.clear();
-        return false;
+        return fail(QFileInfo(path_).absoluteDir().exists()
+                        ? QStringLiteral("cannot be created in its folder")
+                        : QStringLiteral("is in a folder that does not exist"));
     }
-    struct stat old {};
-    const QByteArray target = QFile::encodeName(path_);
     if (mode_) {
         ::fchmod(fd_, *mode_);
-    } else if (::stat(target.constData(), &old) == 0) {
+    } else if (exists) {
         ::fchmod(fd_, old.st_mode & 07777);
     }
     return true;
@@ -129,6 +168,11 @@ bool AtomicFile::write(const char* data, qint64 size) {
 bool AtomicFile::commit() {
     if (fd_ < 0) {
         return false;
+    }
+    if (direct_) {
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        return !failed_ && closed;
     }
     const bool synced = !failed_ && ::fsync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;

@@ -12,6 +12,11 @@ namespace vorn {
 // file in the target's folder; commit() flushes it to the disk, renames it over the target and
 // flushes the folder so the rename itself survives. Nothing is visible under the target's name
 // before that, and a writer destroyed without commit() removes its temporary file.
+//
+// What the target's name stands for is kept: a chain of symbolic links is followed to its end
+// and the file there is replaced; a pipe or a device (a FIFO, /dev/null, a terminal) is written
+// into, since it cannot be replaced; a folder, a read-only file and a file with other hard links
+// (which a rename would split from the new content) are refused, and problem() says why.
 class AtomicFile {
 public:
     explicit AtomicFile(QString path);
@@ -24,6 +29,9 @@ public:
     void setMode(mode_t mode) { mode_ = mode; }
 
     bool open();
+    // Why open() or commit() failed, in a phrase that follows the file's name; empty when the
+    // system gave no particular reason.
+    const QString& problem() const { return problem_; }
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     // False when the bytes could not be made durable under the target's name; the target is
@@ -32,8 +40,12 @@ public:
     void cancel();
 
 private:
+    bool fail(QString why);
+
     QString path_;
-    QString temporary_;
+    QString temporary_;  // empty when the target is written into directly
+    QString problem_;
+    bool direct_ = false;
     int fd_ = -1;
     bool failed_ = false;
     std::optional<mode_t> mode_;

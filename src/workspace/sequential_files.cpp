@@ -358,7 +358,10 @@ void SequentialFiles::openOutput(int number, const QString& path) {
     ch->path = path;
     ch->out = std::make_unique<AtomicFile>(path);
     if (!ch->out->open()) {
-        throw FileError("Path not found: " + path.toStdString());
+        const QString why = ch->out->problem();
+        throw FileError(
+            (path + QLatin1Char(' ') + (why.isEmpty() ? QStringLiteral("cannot be written") : why))
+                .toStdString());
     }
     channels_[number] = std::move(ch);
 }

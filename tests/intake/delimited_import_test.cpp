@@ -207,11 +207,12 @@ TEST_F(DelimitedImportTest, EachOptionOffersItsPatternAndHeadings) {
     struct Case {
         DelimitedSource source;
         QString pattern;
+        QString filter;
         int fixed;
     };
     const Case cases[] = {
-        {DelimitedSource::AsciiText, "*.txt", 1},
-        {DelimitedSource::ExcelCsv, "*.csv", 0},
+        {DelimitedSource::AsciiText, "*.txt", "*.txt", 1},
+        {DelimitedSource::ExcelCsv, "*.csv", "Tables (*.csv *.tsv *.txt *.xlsx *.ods *.xls)", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern.toStdString());
@@ -221,7 +222,7 @@ TEST_F(DelimitedImportTest, EachOptionOffersItsPatternAndHeadings) {
         ASSERT_EQ(dialogs.size(), 1u);
         EXPECT_EQ(dialogs[0].title, "Select Input File");
         EXPECT_EQ(dialogs[0].detail, c.pattern);  // initial name
-        EXPECT_EQ(dialogs[0].text, c.pattern);    // filter
+        EXPECT_EQ(dialogs[0].text, c.filter);
         EXPECT_EQ(grid().fixedRows(), c.fixed);
         EXPECT_EQ(grid().fixedCols(), c.fixed);
     }
@@ -240,16 +241,20 @@ TEST_F(DelimitedImportTest, FailureShowsTheMessageAndKeepsEverything) {
     struct Case {
         const char* name;
         std::optional<QString> answer;
+        QString detail;  // what follows the message: the file and the limit it broke
     };
     const Case cases[] = {
-        {"Cancel", std::nullopt},
-        {"missing file", missing},
-        {"a folder", directory},
-        {"empty file", fileWith("", "empty.txt")},
-        {"2000 lines", fileWith(numberedLines(2000), "long.txt")},
-        {"50 values each followed by a comma",
-         fileWith(valuesEachFollowedByAComma(50), "wide.txt")},
-        {"a file beyond the size limit", tooLarge},
+        {"Cancel", std::nullopt, {}},
+        {"missing file", missing, {}},
+        {"a folder", directory, {}},
+        {"empty file", fileWith("", "empty.txt"), {}},
+        {"2000 lines", fileWith(numberedLines(2000), "long.txt"),
+         "\n\nlong.txt\nIt holds more than 1999 lines, more than this format holds."},
+        {"50 values each followed by a comma", fileWith(valuesEachFollowedByAComma(50), "wide.txt"),
+         "\n\nwide.txt\nA line holds more than 49 values each followed by a comma, more than "
+         "this format holds."},
+        {"a file beyond the size limit", tooLarge,
+         "\n\nlarge.txt\nIt is larger than 64 MB, more than this format holds."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,7 +267,7 @@ TEST_F(DelimitedImportTest, FailureShowsTheMessageAndKeepsEverything) {
 
         const auto messages = services.callsOf("msgBox");
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, " Input ASCII File Error");
+        EXPECT_EQ(messages[0].text, " Input ASCII File Error" + c.detail);
         EXPECT_EQ(messages[0].title, "Ascii file error");
         EXPECT_EQ(messages[0].buttons, Buttons::Ok);
         EXPECT_EQ(messages[0].icon, Icon::None);
@@ -320,6 +325,58 @@ TEST_F(DelimitedImportTest, EveryFileIsSizedFromItsOwnContent) {
             EXPECT_EQ(ws_.InitFields, static_cast<int>(c.rows[0].size()) - 1);
         }
     }
+}
+
+// "EXCEL-csv" takes what spreadsheets and scripts write: every column, quoted commas, line
+// breaks inside values, semicolons, and as many lines as the grid holds.
+TEST_F(DelimitedImportTest, ExcelCsvReadsWhatOtherProgramsWrite) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"no comma after the last value, no line end after the last line",
+         "id,v,w\na,1,10\nb,2,20\nc,3,30",
+         {{"id", "v", "w"}, {"a", "1", "10"}, {"b", "2", "20"}, {"c", "3", "30"}}},
+        {"quoted commas, quotes and line breaks",
+         "name,note\r\n\"Smith, J\",\"say \"\"hi\"\"\r\nagain\"\r\n",
+         {{"name", "note"}, {"Smith, J", "say \"hi\"\r\nagain"}}},
+        {"a German spreadsheet's semicolons",
+         "Ort;Wert\nK\xF6ln;1,5\n",
+         {{"Ort", "Wert"}, {"Köln", "1,5"}}},
+        {"the console's own export", "\",Cost,\"\r\n\"A,10,\"\r\n", {{"", "Cost"}, {"A", "10"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(importBytes(c.bytes, DelimitedSource::ExcelCsv));
+        EXPECT_EQ(rowsOf(grid()), c.rows);
+        EXPECT_EQ(ws_.InitRows, static_cast<int>(c.rows.size()));
+        EXPECT_EQ(ws_.InitFields, static_cast<int>(c.rows[0].size()) - 1);
+        EXPECT_EQ(ws_.InitMatrix.at(1, 1), c.rows[1][1]);
+    }
+
+    // Far beyond the 1999 lines of the importer's own form.
+    QByteArray many = "id,x\n";
+    for (int i = 1; i <= 100000; ++i) {
+        many += "r" + QByteArray::number(i) + ',' + QByteArray::number(i * 3) + '\n';
+    }
+    ASSERT_TRUE(importBytes(many, DelimitedSource::ExcelCsv));
+    EXPECT_EQ(grid().rows(), 100001);
+    EXPECT_EQ(grid().cols(), 2);
+    EXPECT_EQ(grid().textAt(100000, 1), "300000");
+}
+
+TEST_F(DelimitedImportTest, ExcelCsvTellsWhyAFileIsNoTable) {
+    services_.answerOpenFile(fileWith(QByteArray("\x7F"
+                                                 "ELF\x02\x01\x01\0\0",
+                                                 9),
+                                      "program"));
+    EXPECT_FALSE(importDelimitedText(session_, DelimitedSource::ExcelCsv));
+    const auto messages = services_.callsOf("msgBox");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              " Input ASCII File Error\n\nprogram\nIt holds NUL bytes, so it is not text.");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(StatsCliTest, BadDataNamesFileFieldAndRecord) {
     EXPECT_EQ(constant.status, 2);  // the same field twice
     const CliRun missing = run({"stats", dir_.filePath("none.txt"), "A"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, dir_.filePath("none.txt") + ": cannot be read\n");
+    EXPECT_EQ(missing.err, dir_.filePath("none.txt") + ": does not exist\n");
 }
 
 TEST_F(StatsCliTest, UsageAndHelp) {

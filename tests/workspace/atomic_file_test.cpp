@@ -65,6 +65,64 @@ TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheFileItNamed) {
     EXPECT_EQ(readBytes(path("real.txt")), "new");
 }
 
+TEST_F(AtomicFileTest, AChainOfLinksIsFollowedToItsEnd) {
+    writeBytes(path("real.txt"), "old");
+    ASSERT_TRUE(QFile::link(QStringLiteral("real.txt"), path("middle.txt")));  // relative
+    ASSERT_TRUE(QFile::link(path("middle.txt"), path("first.txt")));
+    ASSERT_TRUE(writeFileAtomically(path("first.txt"), "new"));
+    EXPECT_TRUE(QFileInfo(path("first.txt")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("middle.txt")).isSymLink());
+    EXPECT_EQ(readBytes(path("real.txt")), "new");
+}
+
+// What the name stands for is never replaced by a plain file: a pipe or a device is written
+// into, and a target whose replacement would surprise its owner is refused with the reason.
+TEST_F(AtomicFileTest, PipesAndDevicesAreWrittenIntoAndSurprisingTargetsRefused) {
+    const QByteArray fifo = QFile::encodeName(path("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QByteArray received;
+    QThread* reader = QThread::create([&] {
+        QFile in(path("fifo"));
+        if (in.open(QIODevice::ReadOnly)) {
+            received = in.readAll();
+        }
+    });
+    reader->start();
+    EXPECT_TRUE(writeFileAtomically(path("fifo"), "through the pipe"));
+    reader->wait();
+    delete reader;
+    EXPECT_EQ(received, "through the pipe");
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    EXPECT_TRUE(writeFileAtomically(QStringLiteral("/dev/null"), "nothing"));
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    writeBytes(path("readonly.txt"), "kept");
+    ::chmod(QFile::encodeName(path("readonly.txt")).constData(), 0444);
+    writeBytes(path("linked.txt"), "kept");
+    ASSERT_EQ(::link(QFile::encodeName(path("linked.txt")).constData(),
+                     QFile::encodeName(path("other-name.txt")).constData()),
+              0);
+    QDir(dir_.path()).mkdir("folder");
+    const struct {
+        const char* name;
+        const char* problem;
+    } refused[] = {{"readonly.txt", "is read-only"},
+                   {"linked.txt", "has other hard links, which would keep the old content"},
+                   {"folder", "is a folder"},
+                   {"missing/a.txt", "is in a folder that does not exist"}};
+    for (const auto& r : refused) {
+        AtomicFile file(path(QString::fromLatin1(r.name)));
+        EXPECT_FALSE(file.open()) << r.name;
+        EXPECT_EQ(file.problem(), QLatin1String(r.problem)) << r.name;
+    }
+    EXPECT_EQ(readBytes(path("readonly.txt")), "kept");
+    EXPECT_EQ(readBytes(path("other-name.txt")), "kept");
+}
+
 TEST_F(AtomicFileTest, NothingAppearsUnderTheNameBeforeCommit) {
     writeBytes(path("a.txt"), "old");
     {

@@ -1,14 +1,35 @@
 #include "tools/cli/data_file.h"
 
+#include <sys/stat.h>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryFile>
+#include <cstdio>
 
-#include "intake/delimited_text.h"
+#include "intake/access_import.h"
+#include "intake/access_reader.h"
+#include "intake/csv_reader.h"
 #include "intake/native_format.h"
+#include "workspace/progress_report.h"
 #include "workspace/sequential_files.h"
 
 namespace vorn::stats {
 
 namespace {
+
+// What the first bytes of an input say it is.
+enum class InputKind { Native, Access, Text };
+
+// A pipe or device is looked at this far before it is known what it holds.
+constexpr qint64 kHeadBytes = 64 * 1024;
+// An input that must be read from a file (a database, a workbook) and arrives through a pipe is
+// copied to a temporary file up to this size.
+constexpr qint64 kSpoolLimit = qint64{4} << 30;
+
+// A command on some fields keeps their columns only, so it may read far longer files than the
+// console shows; a whole table keeps to the console's limits.
+constexpr TableLimits kPickedLimits{200'000'000, 200'000'000, 200'000'000};
 
 bool isCount(QByteArrayView line) {
     const QByteArrayView trimmed = line.trimmed();
@@ -42,9 +63,181 @@ bool looksNative(QByteArrayView head) {
     return empty || (lines.size() == 3 && lines[2].trimmed().startsWith('"'));
 }
 
-TextMatrix fromNative(NativeMatrix&& native) {
+bool looksAccess(QByteArrayView head) {
+    return head.size() >= 19 && (head.sliced(4, 15) == QByteArrayView("Standard Jet DB") ||
+                                 head.sliced(4, 15) == QByteArrayView("Standard ACE DB"));
+}
+
+InputKind kindOf(QByteArrayView head) {
+    if (looksNative(head)) {
+        return InputKind::Native;
+    }
+    if (looksAccess(head)) {
+        return InputKind::Access;
+    }
+    return InputKind::Text;
+}
+
+// "FILE:PART" names a sheet or table of FILE, unless a file of that whole name exists.
+void splitSource(const QString& source, QString& path, QString& part) {
+    path = source;
+    part.clear();
+    const qsizetype colon = source.lastIndexOf(QLatin1Char(':'));
+    if (colon > 0 && !QFileInfo::exists(source) && QFileInfo::exists(source.left(colon))) {
+        path = source.left(colon);
+        part = source.mid(colon + 1);
+    }
+}
+
+// The picked columns of a whole table.
+std::optional<DataFile> picked(TextMatrix&& table, FieldPick* pick) {
+    if (!pick) {
+        return DataFile{std::move(table)};
+    }
+    QStringList first;
+    for (int c = 0; c < table.cols(); ++c) {
+        first << table.at(0, c);
+    }
+    const std::optional<std::vector<int>> columns = pick->columnsIn(first);
+    if (!columns) {
+        return std::nullopt;
+    }
+    TextMatrix kept(table.rows(), static_cast<int>(columns->size()));
+    for (std::size_t i = 0; i < columns->size(); ++i) {
+        for (int r = 0; r < table.rows(); ++r) {
+            kept.copyCell(r, static_cast<int>(i), table, r, (*columns)[i]);
+        }
+    }
+    return DataFile{std::move(kept)};
+}
+
+std::optional<DataFile> readNative(const QString& path, QString& problem, FieldPick* pick) {
+    SequentialFiles files;
+    std::optional<NativeMatrix> native = readNativeMatrix(files, path);
+    if (!native) {
+        problem = QStringLiteral("is not a tabrix database file that can be read");
+        return std::nullopt;
+    }
     // The native matrix is laid out as the grid shows it already, identifiers included.
-    return std::move(native.texts);
+    return picked(std::move(native->texts), pick);
+}
+
+std::optional<DataFile> readAccess(const QString& path, const QString& part, QString& problem,
+                                   FieldPick* pick) {
+    const QString tableName = part.isEmpty() ? kAccessTableName : part;
+    AccessTable table;
+    const AccessStatus status = readAccessTable(path, tableName, table);
+    if (status != AccessStatus::Ok) {
+        problem = accessProblemText(status, path, tableName);
+        return std::nullopt;
+    }
+    return picked(accessConsoleMatrix(table), pick);
+}
+
+std::optional<DataFile> readText(QIODevice& device, const QByteArray& head, QString& problem,
+                                 FieldPick* pick) {
+    CsvReader::ColumnChoice choice;
+    bool pickFailed = false;
+    if (pick) {
+        choice = [&](const QStringList& first) {
+            std::optional<std::vector<int>> columns = pick->columnsIn(first);
+            pickFailed = !columns;
+            return columns.value_or(std::vector<int>{});
+        };
+    }
+    CsvReader reader(pick ? kPickedLimits : TableLimits::grid());
+    if (choice) {
+        reader.chooseColumns(choice);
+    }
+    bool reading = reader.feed(head);
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    while (reading && !pickFailed) {
+        const qint64 n = device.read(piece.data(), piece.size());
+        if (n < 0) {
+            problem = QStringLiteral("could not be read to its end");
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        reading = reader.feed(QByteArrayView(piece.constData(), n));
+    }
+    TableRead read = reader.finish();
+    if (pickFailed) {
+        return std::nullopt;
+    }
+    if (!read.table) {
+        problem = read.problem;
+        // Said after the input's name: begin in lower case.
+        if (!problem.isEmpty()) {
+            problem[0] = problem[0].toLower();
+        }
+        return std::nullopt;
+    }
+    return DataFile{std::move(*read.table)};
+}
+
+// Bytes from the start of a device, as many as `limit` or up to its end.
+QByteArray readHead(QIODevice& device, qint64 limit) {
+    QByteArray head;
+    QByteArray piece(static_cast<qsizetype>(limit), Qt::Uninitialized);
+    while (head.size() < limit) {
+        const qint64 n = device.read(piece.data(), limit - head.size());
+        if (n <= 0) {
+            break;
+        }
+        head.append(piece.constData(), n);
+    }
+    return head;
+}
+
+std::optional<DataFile> readFromPath(const QString& path, const QString& part, QString& problem,
+                                     FieldPick* pick) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("cannot be read");
+        return std::nullopt;
+    }
+    const QByteArray head = file.peek(kHeadBytes);
+    switch (kindOf(head)) {
+        case InputKind::Native:
+            return readNative(path, problem, pick);
+        case InputKind::Access:
+            return readAccess(path, part, problem, pick);
+        case InputKind::Text:
+            break;
+    }
+    return readText(file, {}, problem, pick);
+}
+
+// A pipe, a device or standard input: text is read as it arrives; anything that must be read
+// from a file goes to a temporary one first, up to a bound.
+std::optional<DataFile> readFromStream(QFile& stream, const QString& part, QString& problem,
+                                       FieldPick* pick) {
+    const QByteArray head = readHead(stream, kHeadBytes);
+    const InputKind kind = kindOf(head);
+    if (kind == InputKind::Text) {
+        return readText(stream, head, problem, pick);
+    }
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(head) != head.size()) {
+        problem = QStringLiteral("could not be copied to a temporary file");
+        return std::nullopt;
+    }
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = stream.read(piece.data(), piece.size());
+        if (n <= 0) {
+            break;
+        }
+        if (copy.size() + n > kSpoolLimit || copy.write(piece.constData(), n) != n) {
+            problem = QStringLiteral("is larger than %1 bytes, more than is read from a pipe")
+                          .arg(QLocale(QLocale::English).toString(kSpoolLimit));
+            return std::nullopt;
+        }
+    }
+    copy.flush();
+    return readFromPath(copy.fileName(), part, problem, pick);
 }
 
 }  // namespace
@@ -58,44 +251,66 @@ QStringList DataFile::column(int field) const {
     return cells;
 }
 
-std::optional<int> DataFile::findField(const QString& name) const {
-    for (int c = 1; c <= fields(); ++c) {
-        if (matrix.at(0, c) == name) {
-            return c;
+std::optional<std::vector<int>> FieldPick::columnsIn(const QStringList& firstLine) {
+    const auto fields = static_cast<int>(firstLine.size()) - 1;
+    std::vector<int> columns{0};
+    for (const QString& name : names) {
+        std::optional<int> found;
+        for (int c = 1; c <= fields && !found; ++c) {
+            if (firstLine[c] == name) {
+                found = c;
+            }
         }
+        bool isNumber = false;
+        const int number = name.toInt(&isNumber);
+        if (!found && isNumber && number >= 1 && number <= fields) {
+            found = number;
+        }
+        if (!found) {
+            problem = QStringLiteral("no field \"%1\" (the file has %2 fields)")
+                          .arg(name)
+                          .arg(std::max(fields, 0));
+            return std::nullopt;
+        }
+        if (std::find(columns.begin(), columns.end(), *found) != columns.end()) {
+            problem = QStringLiteral("field \"%1\" is given twice").arg(name);
+            return std::nullopt;
+        }
+        columns.push_back(*found);
     }
-    bool ok = false;
-    const int number = name.toInt(&ok);
-    if (ok && number >= 1 && number <= fields()) {
-        return number;
-    }
-    return std::nullopt;
+    return columns;
 }
 
-std::optional<DataFile> readDataFile(const QString& path, QString& problem) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+std::optional<DataFile> readDataFile(const QString& source, QString& problem, FieldPick* pick) {
+    if (source == QLatin1String("-")) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            problem = QStringLiteral("cannot be read");
+            return std::nullopt;
+        }
+        return readFromStream(input, {}, problem, pick);
+    }
+    QString path;
+    QString part;
+    splitSource(source, path, part);
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        problem = QStringLiteral("does not exist");
+        return std::nullopt;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        problem = QStringLiteral("is a folder");
+        return std::nullopt;
+    }
+    if (S_ISREG(status.st_mode)) {
+        return readFromPath(path, part, problem, pick);
+    }
+    QFile stream(path);
+    if (!stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         problem = QStringLiteral("cannot be read");
         return std::nullopt;
     }
-    const QByteArray head = file.peek(4096);
-    if (looksNative(head)) {
-        file.close();
-        SequentialFiles files;
-        std::optional<NativeMatrix> native = readNativeMatrix(files, path);
-        if (!native) {
-            problem = QStringLiteral("is not a readable tabrix database file");
-            return std::nullopt;
-        }
-        return DataFile{fromNative(std::move(*native))};
-    }
-    const QByteArray bytes = file.readAll();
-    std::optional<TextMatrix> matrix = parseDelimitedText(bytes, DelimitedLimits::none());
-    if (!matrix) {
-        problem = QStringLiteral("is empty");
-        return std::nullopt;
-    }
-    return DataFile{std::move(*matrix)};
+    return readFromStream(stream, part, problem, pick);
 }
 
 }  // namespace vorn::stats

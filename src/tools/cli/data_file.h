@@ -3,13 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "workspace/text_matrix.h"
 
 namespace vorn::stats {
 
-// A matrix read from a file for the command line: row 0 the field identifiers, column 0 the
-// record identifiers, as in the console.
+// A matrix read for the command line: row 0 the field identifiers, column 0 the record
+// identifiers, as in the console.
 struct DataFile {
     TextMatrix matrix;
 
@@ -18,15 +19,32 @@ struct DataFile {
     QString fieldId(int field) const { return matrix.at(0, field); }
     // The cells of records 1..R of a field (1-based).
     QStringList column(int field) const;
-    // A field given by its identifier (exactly as written) or else by its 1-based number;
-    // nothing when neither names a field.
-    std::optional<int> findField(const QString& name) const;
 };
 
-// Reads a native database file or a delimited text file in the importer's read form, told apart
-// by their content: a native file starts with two lines of bare digits (the record and field
-// counts), followed by quoted items. Neither form's size limits of the windows apply. On failure
-// `problem` says why, for a message after the file's name.
-std::optional<DataFile> readDataFile(const QString& path, QString& problem);
+// Fields named on a command line: each an identifier (exactly as written) or else a number
+// counted from 1. When an input is read for them, only they are kept, in the order named, so a
+// command on one field of a wide file holds one column.
+struct FieldPick {
+    QStringList names;
+    // After the read: why the names do not pick fields (a name that is no field, a field named
+    // twice); the input itself was fine.
+    QString problem;
+
+    // The columns of a first line (column 0 the record identifiers) the names pick, column 0 first;
+    // nothing after setting `problem`.
+    std::optional<std::vector<int>> columnsIn(const QStringList& firstLine);
+};
+
+// Reads every kind of input the windows read, told apart by content, never by name: a tabrix
+// database file, delimited text (what spreadsheets and scripts write, or tabrix's own export), a
+// workbook (FILE.xlsx[:SHEET], the first sheet by default) and an Access table
+// (FILE.mdb[:TABLE], "Orders" by default). "-" is standard input. An input that is not a regular
+// file (a pipe, a device) is read with the same limits as a file, never without end.
+//
+// With `pick`, only the picked fields are kept (and when they do not name fields, nothing comes
+// back and pick->problem says why). On failure `problem` says why, for a message after the
+// input's name.
+std::optional<DataFile> readDataFile(const QString& source, QString& problem,
+                                     FieldPick* pick = nullptr);
 
 }  // namespace vorn::stats

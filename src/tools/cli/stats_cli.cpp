@@ -454,26 +454,21 @@ int runStatsCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     Selection selection;
     selection.fileName = positional.front();
     QString problem;
-    std::optional<DataFile> file = readDataFile(selection.fileName, problem);
+    FieldPick pick{positional.mid(1), {}};
+    std::optional<DataFile> file = readDataFile(selection.fileName, problem, &pick);
+    if (!pick.problem.isEmpty()) {
+        err << selection.fileName << ": " << pick.problem << '\n';
+        return kMisused;
+    }
     if (!file) {
         err << selection.fileName << ": " << problem << '\n';
         return kBadData;
     }
     selection.file = std::move(*file);
-    for (const QString& name : positional.mid(1)) {
-        const std::optional<int> column = selection.file.findField(name);
-        if (!column) {
-            err << selection.fileName << ": no field \"" << name << "\" (the file has "
-                << selection.file.fields() << " fields)\n";
-            return kMisused;
-        }
-        if (std::find(selection.columns.begin(), selection.columns.end(), *column) !=
-            selection.columns.end()) {
-            err << selection.fileName << ": field \"" << name << "\" is given twice\n";
-            return kMisused;
-        }
-        selection.columns.push_back(*column);
-        selection.fields << selection.file.fieldId(*column);
+    // The file holds the picked fields only, in the order named.
+    for (int column = 1; column <= selection.file.fields(); ++column) {
+        selection.columns.push_back(column);
+        selection.fields << selection.file.fieldId(column);
     }
     const bool asJson = parser.isSet(json);
     using Runner = std::function<int(const Selection&, bool, QTextStream&, QTextStream&)>;
