@@ -169,7 +169,8 @@ QString beyondLimitText(const QString& what, long long limit, qint64 fileBytes) 
     return held + QStringLiteral("; this file (%1) holds more.").arg(fileSizeText(fileBytes));
 }
 
-CsvReader::CsvReader(TableLimits limits) : limits_(limits) {}
+CsvReader::CsvReader(TableLimits limits, qsizetype sampleBytes)
+    : limits_(limits), sampleBytes_(std::max<qsizetype>(sampleBytes, 1)) {}
 
 bool CsvReader::fail(QString why) {
     broken_ = true;
@@ -184,12 +185,21 @@ bool CsvReader::feed(QByteArrayView bytes) {
     bytesRead_ += bytes.size();
     if (!started_) {
         sample_.append(bytes.data(), bytes.size());
-        return sample_.size() < kSampleBytes || start(false);
+        return sample_.size() < sampleNeeded() || start(false);
     }
     if (utf16_) {
         return parseText(QString((*utf16_)(bytes)).toUtf8());
     }
     return parseText(bytes);
+}
+
+qsizetype CsvReader::sampleNeeded() const {
+    // The byte order mark is not text, and UTF-16 takes up to twice the bytes of the UTF-8 the
+    // sample is taken from: wait for enough to fill the sample however the bytes arrive.
+    if (sample_.startsWith("\xFF\xFE") || sample_.startsWith("\xFE\xFF")) {
+        return 2 * sampleBytes_ + 2;
+    }
+    return std::max<qsizetype>(sampleBytes_, 3) + (sample_.startsWith("\xEF\xBB\xBF") ? 3 : 0);
 }
 
 bool CsvReader::parseText(QByteArrayView utf8) {
@@ -212,10 +222,13 @@ bool CsvReader::start(bool atEnd) {
     if (text.contains('\0')) {
         return fail(QStringLiteral("It holds NUL bytes, so it is not text."));
     }
-    if (isExportForm(text, atEnd)) {
+    // Only the sample decides, however much came in the first piece.
+    const QByteArrayView sample = QByteArrayView(text).first(std::min(text.size(), sampleBytes_));
+    const bool sampleIsWhole = atEnd && sample.size() == text.size();
+    if (isExportForm(sample, sampleIsWhole)) {
         exportForm_.emplace(exportFormLimits(limits_));
     } else {
-        separator_ = detectSeparator(text, atEnd);
+        separator_ = detectSeparator(sample, sampleIsWhole);
     }
     return parseText(text);
 }
@@ -245,7 +258,7 @@ void CsvReader::storeCell(long long col, QByteArrayView bytes) {
         };
         const bool wider = col >= cells_.cols();
         const int cols =
-            wider ? grown(std::max(cells_.cols(), 4), col, limits_.cols) : cells_.cols();
+            wider ? grown(std::max(cells_.cols(), 1), col, limits_.cols) : cells_.cols();
         const int rows = wider ? static_cast<int>(row_ + 1)
                          : row_ >= cells_.rows()
                              ? grown(std::max(cells_.rows(), 16), row_, limits_.rows)
@@ -263,7 +276,7 @@ void CsvReader::storeCell(long long col, QByteArrayView bytes) {
 
 bool CsvReader::endField() {
     if (choice_ && !chosen_) {
-        firstLine_ << decodeText(value_.constData(), value_.size());
+        firstLine_ << decodeText(value_.data(), static_cast<qsizetype>(value_.size()));
         value_.clear();
         ++col_;
         return true;
@@ -280,11 +293,17 @@ bool CsvReader::endField() {
         if ((row_ + 1) * width_ > limits_.cells) {
             return fail(beyondLimitText(QStringLiteral("cells"), limits_.cells, -1));
         }
-        storeCell(at, value_);
+        storeCell(at, QByteArrayView(value_.data(), static_cast<qsizetype>(value_.size())));
     }
+    nextField();
+    return true;
+}
+
+void CsvReader::nextField() {
     value_.clear();
     ++col_;
-    return true;
+    long long at = 0;
+    collecting_ = (choice_ && !chosen_) || keepColumn(col_, at);
 }
 
 bool CsvReader::endLine() {
@@ -302,19 +321,22 @@ bool CsvReader::endLine() {
         }
         const QStringList first = std::exchange(firstLine_, {});
         for (qsizetype c = 0; c < first.size(); ++c) {
-            value_ = first[c].toUtf8();
+            value_ = first[c].toStdString();
             col_ = c;
             if (!endField()) {
                 return false;
             }
         }
         width_ = std::max(width_, static_cast<long long>(kept.size()));
+        // The width is known now: the table holds exactly the kept columns.
+        cells_.resizeKeeping(std::max(cells_.rows(), 16), static_cast<int>(std::max(width_, 1LL)));
     }
     if (lineHasText_ || col_ > 1) {
         lastRow_ = row_ + 1;
     }
     ++row_;
-    col_ = 0;
+    col_ = -1;
+    nextField();
     lineHasText_ = false;
     state_ = State::FieldStart;
     return true;
@@ -353,7 +375,9 @@ bool CsvReader::parse(QByteArrayView bytes) {
                 while (p < end && (*p == '"' || !special(*p))) {
                     ++p;
                 }
-                value_.append(run, p - run);
+                if (collecting_) {
+                    value_.append(run, static_cast<std::size_t>(p - run));
+                }
                 if (p > run) {
                     lineHasText_ = true;
                 }
@@ -365,7 +389,9 @@ bool CsvReader::parse(QByteArrayView bytes) {
                 if (std::memchr(p, '\0', stop - p)) {
                     return fail(QStringLiteral("It holds NUL bytes, so it is not text."));
                 }
-                value_.append(p, stop - p);
+                if (collecting_) {
+                    value_.append(p, static_cast<std::size_t>(stop - p));
+                }
                 p = stop;
                 if (quote) {
                     state_ = State::QuoteInQuoted;
@@ -375,7 +401,7 @@ bool CsvReader::parse(QByteArrayView bytes) {
             }
             case State::QuoteInQuoted:
                 if (c == '"') {
-                    value_.append('"');
+                    value_.push_back('"');
                     state_ = State::Quoted;
                     ++p;
                     break;
@@ -387,7 +413,7 @@ bool CsvReader::parse(QByteArrayView bytes) {
                 }
                 break;
         }
-        if (value_.size() > kValueByteLimit) {
+        if (value_.size() > static_cast<std::size_t>(kValueByteLimit)) {
             return fail(QStringLiteral("A value is longer than %1 bytes, more than a cell holds.")
                             .arg(messageLocale().toString(kValueByteLimit)));
         }
@@ -426,7 +452,7 @@ TableRead CsvReader::finish() {
         }
         return {choice_ ? keptColumns(*table, choice_) : std::move(*table), {}};
     }
-    if (!broken_ && (lineHasText_ || col_ > 0 || !value_.isEmpty())) {
+    if (!broken_ && (lineHasText_ || col_ > 0 || !value_.empty())) {
         endLine();
     }
     if (broken_) {

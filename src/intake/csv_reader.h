@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "intake/delimited_text.h"
@@ -46,7 +47,10 @@ public:
     // read. The command line keeps only the fields a command needs.
     using ColumnChoice = std::function<std::vector<int>(const QStringList& firstLine)>;
 
-    explicit CsvReader(TableLimits limits = TableLimits::grid());
+    // The first `sampleBytes` bytes decide the separator and whether the text is tabrix's own
+    // export; the reading is the same however the bytes are cut into pieces.
+    explicit CsvReader(TableLimits limits = TableLimits::grid(),
+                       qsizetype sampleBytes = kSampleBytes);
 
     // Only the columns the choice names are kept (their order in the table is the order named).
     void chooseColumns(ColumnChoice choice) { choice_ = std::move(choice); }
@@ -70,13 +74,16 @@ private:
     bool start(bool atEnd);
     bool parse(QByteArrayView bytes);
     bool parseText(QByteArrayView utf8);
+    qsizetype sampleNeeded() const;
     bool endField();
     bool endLine();
     bool fail(QString why);
     void storeCell(long long col, QByteArrayView bytes);
     bool keepColumn(long long col, long long& at) const;
+    void nextField();
 
     TableLimits limits_;
+    qsizetype sampleBytes_;
     ColumnChoice choice_;
     std::vector<int> keptAt_;  // for each column of the file, its column in the table or -1
     bool chosen_ = false;
@@ -91,7 +98,8 @@ private:
     bool broken_ = false;
     QString problem_;
 
-    QByteArray value_;  // the bytes of the value being read
+    std::string value_;       // the bytes of the value being read (its buffer is kept for the next)
+    bool collecting_ = true;  // whether the value's column is kept: others are only skipped
     TextMatrix cells_;
     long long row_ = 0;      // the line being read (a row of the table)
     long long col_ = 0;      // its field being read

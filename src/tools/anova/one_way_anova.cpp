@@ -22,7 +22,7 @@ AnovaOutcome oneWayAnova(const AnovaRequest& request) {
     std::vector<double> offsets;
     std::vector<std::size_t> starts;
     for (std::size_t g = 0; g < k; ++g) {
-        const QStringList& cells = request.columns[g];
+        const ColumnCells& cells = request.columns[g];
         const int count = valuesBeforeEmptyCell(cells);
         starts.push_back(offsets.size());
         if (auto problem = readOffsets(reader, cells, count, static_cast<int>(g), offsets)) {

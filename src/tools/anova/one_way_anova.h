@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "tools/numeric/column_cells.h"
 #include "tools/numeric/data_problem.h"
 
 namespace vorn::stats {
@@ -15,7 +16,7 @@ namespace vorn::stats {
 struct AnovaRequest {
     QStringList fields;
     // One per group, records 1..n; a group's values end at its first empty cell.
-    std::vector<QStringList> columns;
+    std::vector<ColumnCells> columns;
     // The Tukey-adjusted probability of every pair (the windows show none; the command line does).
     bool pairProbabilities = true;
 };

@@ -104,7 +104,7 @@ std::optional<DataFile> picked(TextMatrix&& table, FieldPick* pick) {
     }
     TextMatrix kept(table.rows(), static_cast<int>(columns->size()));
     for (std::size_t i = 0; i < columns->size(); ++i) {
-        for (int r = 0; r < table.rows(); ++r) {
+        for (int r = 0; r < table.rows() && (*columns)[i] >= 0; ++r) {
             kept.copyCell(r, static_cast<int>(i), table, r, (*columns)[i]);
         }
     }
@@ -242,18 +242,10 @@ std::optional<DataFile> readFromStream(QFile& stream, const QString& part, QStri
 
 }  // namespace
 
-QStringList DataFile::column(int field) const {
-    QStringList cells;
-    cells.reserve(records());
-    for (int r = 1; r <= records(); ++r) {
-        cells << matrix.at(r, field);
-    }
-    return cells;
-}
-
 std::optional<std::vector<int>> FieldPick::columnsIn(const QStringList& firstLine) {
     const auto fields = static_cast<int>(firstLine.size()) - 1;
-    std::vector<int> columns{0};
+    // The record identifiers are not kept: the commands name records by their number.
+    std::vector<int> columns{-1};
     for (const QString& name : names) {
         std::optional<int> found;
         for (int c = 1; c <= fields && !found; ++c) {

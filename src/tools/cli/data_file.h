@@ -17,8 +17,6 @@ struct DataFile {
     int records() const { return matrix.rows() - 1; }
     int fields() const { return matrix.cols() - 1; }
     QString fieldId(int field) const { return matrix.at(0, field); }
-    // The cells of records 1..R of a field (1-based).
-    QStringList column(int field) const;
 };
 
 // Fields named on a command line: each an identifier (exactly as written) or else a number
@@ -30,8 +28,9 @@ struct FieldPick {
     // twice); the input itself was fine.
     QString problem;
 
-    // The columns of a first line (column 0 the record identifiers) the names pick, column 0 first;
-    // nothing after setting `problem`.
+    // The columns of a first line (column 0 the record identifiers) the names pick, after a -1
+    // that stands for an empty column 0 (the identifiers are not kept); nothing after setting
+    // `problem`.
     std::optional<std::vector<int>> columnsIn(const QStringList& firstLine);
 };
 

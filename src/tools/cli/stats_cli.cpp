@@ -171,7 +171,8 @@ int badData(QTextStream& err, const Selection& selection, const DataProblem& pro
 int runStats(const Selection& s, bool json, QTextStream& out, QTextStream& err) {
     QJsonArray objects;
     for (std::size_t i = 0; i < s.columns.size(); ++i) {
-        SummaryRequest request{s.fields[static_cast<qsizetype>(i)], s.file.column(s.columns[i])};
+        SummaryRequest request{s.fields[static_cast<qsizetype>(i)],
+                               ColumnCells(s.file.matrix, s.columns[i])};
         const SummaryOutcome outcome = summarize(request, false);
         if (outcome.problem) {
             DataProblem problem = *outcome.problem;
@@ -237,10 +238,10 @@ int runStats(const Selection& s, bool json, QTextStream& out, QTextStream& err) 
     return kDone;
 }
 
-std::vector<QStringList> columnsOf(const Selection& s) {
-    std::vector<QStringList> columns;
+std::vector<ColumnCells> columnsOf(const Selection& s) {
+    std::vector<ColumnCells> columns;
     for (const int c : s.columns) {
-        columns.push_back(s.file.column(c));
+        columns.emplace_back(s.file.matrix, c);
     }
     return columns;
 }

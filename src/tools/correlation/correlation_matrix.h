@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "tools/numeric/column_cells.h"
 #include "tools/numeric/data_problem.h"
 
 namespace vorn::stats {
@@ -11,7 +12,7 @@ namespace vorn::stats {
 // Pearson's r for every pair of the selected fields, judged at df = n - 2.
 struct CorrelationRequest {
     QStringList fields;
-    std::vector<QStringList> columns;  // one per field, records 1..n each (equal lengths)
+    std::vector<ColumnCells> columns;  // one per field, records 1..n each (equal lengths)
 };
 
 struct CorrelationResult {

@@ -4,15 +4,15 @@
 
 namespace vorn::stats {
 
-int valuesBeforeEmptyCell(const QStringList& cells) {
+int valuesBeforeEmptyCell(const ColumnCells& cells) {
     int count = 0;
-    while (count < cells.size() && !cells[count].isEmpty()) {
+    while (count < cells.size() && !cells.isEmptyAt(count)) {
         ++count;
     }
     return count;
 }
 
-std::optional<DataProblem> readOffsets(ShiftedReader& reader, const QStringList& cells, int count,
+std::optional<DataProblem> readOffsets(ShiftedReader& reader, const ColumnCells& cells, int count,
                                        int field, std::vector<double>& offsets,
                                        std::vector<double>* values) {
     offsets.reserve(offsets.size() + static_cast<std::size_t>(count));
@@ -21,13 +21,14 @@ std::optional<DataProblem> readOffsets(ShiftedReader& reader, const QStringList&
     }
     for (int i = 0; i < count; ++i) {
         double value = 0;
-        const std::optional<double> offset = reader.read(cells[i], &value);
+        const QString text = cells[i];
+        const std::optional<double> offset = reader.read(text, &value);
         if (!offset) {
             DataProblem problem;
             problem.kind = DataProblem::Kind::NotANumber;
             problem.field = field;
             problem.record = i + 1;
-            problem.text = cells[i];
+            problem.text = text;
             return problem;
         }
         offsets.push_back(*offset);

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "tools/numeric/column_cells.h"
+
 namespace vorn {
 
 class FlexGrid;
@@ -11,7 +13,7 @@ class FlexGrid;
 // The fields chosen in a statistics window's list, read from the console's matrix.
 struct SelectedFields {
     QStringList ids;
-    std::vector<QStringList> columns;  // records 1 .. n of each field
+    std::vector<stats::ColumnCells> columns;  // records 1 .. n of each field
 };
 
 // Reads the chosen fields (item i of `selected` stands for matrix column i + 1) and heads the

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "tools/numeric/column_cells.h"
 #include "tools/numeric/data_problem.h"
 
 namespace vorn::stats {
@@ -12,7 +13,7 @@ namespace vorn::stats {
 // The sixteen measures of one field of the summary window (probable error = 0.67449 s).
 struct SummaryRequest {
     QString field;
-    QStringList cells;  // records 1..n of the field; every cell must be a number
+    ColumnCells cells;  // records 1..n of the field; every cell must be a number
 };
 
 struct SummaryResult {

@@ -19,7 +19,7 @@ TTestOutcome tTests(const TTestRequest& request) {
     std::vector<double> sumSquares(k);
     std::vector<double> offsets;
     for (std::size_t a = 0; a < k; ++a) {
-        const QStringList& cells = request.columns[a];
+        const ColumnCells& cells = request.columns[a];
         const int count = valuesBeforeEmptyCell(cells);
         ShiftedReader reader;
         offsets.clear();

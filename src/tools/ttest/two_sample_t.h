@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "tools/numeric/column_cells.h"
 #include "tools/numeric/data_problem.h"
 
 namespace vorn::stats {
@@ -14,7 +15,7 @@ namespace vorn::stats {
 struct TTestRequest {
     QStringList fields;
     // One per field, records 1..n; a field's values end at its first empty cell.
-    std::vector<QStringList> columns;
+    std::vector<ColumnCells> columns;
 };
 
 struct TTestField {
