@@ -35,8 +35,8 @@ QStringList column(int records, int field, quint32 seed) {
     return cells;
 }
 
-std::vector<QStringList> columns(int count, int records) {
-    std::vector<QStringList> result;
+std::vector<stats::ColumnCells> columns(int count, int records) {
+    std::vector<stats::ColumnCells> result;
     for (int f = 0; f < count; ++f) {
         result.push_back(column(records, f, 17 + static_cast<quint32>(f)));
     }

@@ -11,6 +11,7 @@
 #include "intake/csv_reader.h"
 #include "intake/native_format.h"
 #include "output/csv_export.h"
+#include "output/xlsx_export.h"
 #include "tools/cash/cashflow_cli.h"
 #include "tools/cli/data_file.h"
 #include "tools/cli/stats_cli.h"
@@ -19,6 +20,7 @@
 #include "tools/primes/primes_cli.h"
 #include "tools/random/random_cli.h"
 #include "workspace/flex_grid.h"
+#include "workspace/progress_report.h"
 #include "workspace/sequential_files.h"
 #include "workspace/text_matrix.h"
 
@@ -32,27 +34,17 @@ constexpr int kMisused = 2;
 
 const QString kUsage = QStringLiteral(
     "usage: tabrix-cli tables FILE.mdb\n"
-    "       tabrix-cli convert IN OUT   (IN of any kind; OUT by its extension: .csv, .tsv,\n"
-    "                                    .xlsx, otherwise a tabrix database file)\n"
+    "       tabrix-cli convert IN OUT   (IN a tabrix database, CSV, FILE.xlsx|.ods|.xls[:SHEET]\n"
+    "                                    or FILE.mdb[:TABLE], - for standard input; OUT by its\n"
+    "                                    extension: .csv, .tsv, .xlsx, else a tabrix database)\n"
     "       tabrix-cli forecast FILE FIELD [--alpha A] [--a A --b B --c C] [--json]\n"
     "       tabrix-cli cashflow FILE FIELD... --rate PERCENT [--json]\n"
     "       tabrix-cli random --sets S --numbers N --low L --high H --seed T [--json]\n"
     "       tabrix-cli primes --sets S --numbers N --start B [--json]\n"
     "       tabrix-cli passkey --width W --class NAME [--out FILE] [--json]\n");
 
-// "FILE:TABLE", or a FILE alone (which may itself hold a colon).
-void splitSource(const QString& source, QString& file, QString& table) {
-    file = source;
-    table = kAccessTableName;
-    const qsizetype colon = source.lastIndexOf(QLatin1Char(':'));
-    if (colon > 0 && !QFileInfo::exists(source)) {
-        file = source.left(colon);
-        table = source.mid(colon + 1);
-    }
-}
-
 // The kind of file a target's name asks for.
-enum class TargetKind { Native, Csv, Tsv };
+enum class TargetKind { Native, Csv, Tsv, Xlsx };
 
 TargetKind targetKind(const QString& target) {
     const QString suffix = QFileInfo(target).suffix().toLower();
@@ -61,6 +53,9 @@ TargetKind targetKind(const QString& target) {
     }
     if (suffix == QLatin1String("tsv")) {
         return TargetKind::Tsv;
+    }
+    if (suffix == QLatin1String("xlsx")) {
+        return TargetKind::Xlsx;
     }
     return TargetKind::Native;
 }
@@ -100,6 +95,13 @@ int convert(const QString& source, const QString& target, QTextStream& out, QTex
             case TargetKind::Native:
                 writeNativeMatrix(files, grid, target);
                 break;
+            case TargetKind::Xlsx: {
+                ProgressReport progress;
+                if (!writeXlsxFile(target, file->matrix, progress)) {
+                    throw FileError(target.toStdString() + " cannot be written as a workbook");
+                }
+                break;
+            }
         }
     } catch (const GridError&) {
         err << QStringLiteral("%1: %2").arg(

@@ -63,36 +63,44 @@ std::array<std::vector<int>, 3> countSeparators(QByteArrayView sample, bool samp
 }
 
 // The separator the lines use consistently: for each candidate the lines agreeing with its most
-// common count (when that is not zero). When several agree on every line, a tab or a semicolon
-// wins over a comma, since commas also stand inside numbers and texts of such files.
+// common count (when that is not zero). Of the candidates every line agrees on, the one standing
+// most often wins, a comma on a tie (a header line rarely holds the decimal commas of a
+// semicolon-separated file, so the counts tell those apart); otherwise the one most lines agree
+// on.
 char detectSeparator(QByteArrayView sample, bool sampleIsWhole) {
     const std::array<std::vector<int>, 3> counts = countSeparators(sample, sampleIsWhole);
     const auto lines = static_cast<int>(counts[0].size());
     std::array<int, 3> agreeing{};
+    std::array<int, 3> mostCommon{};
     for (std::size_t s = 0; s < 3; ++s) {
         std::vector<int> sorted = counts[s];
         std::sort(sorted.begin(), sorted.end());
-        int best = 0;
         for (std::size_t i = 0; i < sorted.size();) {
             std::size_t j = i;
             while (j < sorted.size() && sorted[j] == sorted[i]) {
                 ++j;
             }
-            if (sorted[i] > 0) {
-                best = std::max(best, static_cast<int>(j - i));
+            if (sorted[i] > 0 && static_cast<int>(j - i) > agreeing[s]) {
+                agreeing[s] = static_cast<int>(j - i);
+                mostCommon[s] = sorted[i];
             }
             i = j;
         }
-        agreeing[s] = best;
-    }
-    for (const std::size_t s : {std::size_t{2}, std::size_t{1}, std::size_t{0}}) {
-        if (lines > 0 && agreeing[s] == lines) {
-            return kSeparators[s];
-        }
     }
     std::size_t best = 0;
+    bool bestEverywhere = lines > 0 && agreeing[0] == lines;
     for (std::size_t s = 1; s < 3; ++s) {
-        if (agreeing[s] > agreeing[best]) {
+        const bool everywhere = lines > 0 && agreeing[s] == lines;
+        if (everywhere != bestEverywhere) {
+            if (everywhere) {
+                best = s;
+                bestEverywhere = true;
+            }
+            continue;
+        }
+        const bool more =
+            everywhere ? mostCommon[s] > mostCommon[best] : agreeing[s] > agreeing[best];
+        if (more) {
             best = s;
         }
     }
@@ -149,6 +157,37 @@ TextMatrix keptColumns(const TextMatrix& table, const CsvReader::ColumnChoice& c
     return chosen;
 }
 
+}  // namespace
+
+QByteArray CsvReader::Utf16Text::decode(QByteArrayView bytes) {
+    carry_.append(bytes.data(), bytes.size());
+    qsizetype whole = carry_.size() & ~qsizetype{1};
+    // A character of two units may be cut between two pieces: its first unit waits.
+    if (whole >= 2) {
+        const auto high = static_cast<unsigned char>(carry_[whole - (bigEndian_ ? 2 : 1)]);
+        if (high >= 0xD8 && high <= 0xDB) {
+            whole -= 2;
+        }
+    }
+    QByteArray utf8 = units(QByteArrayView(carry_).first(whole));
+    carry_.remove(0, whole);
+    return utf8;
+}
+
+QByteArray CsvReader::Utf16Text::rest() {
+    QByteArray utf8 = units(carry_);
+    carry_.clear();
+    return utf8;
+}
+
+QByteArray CsvReader::Utf16Text::units(QByteArrayView bytes) const {
+    QStringDecoder decoder(bigEndian_ ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                           QStringConverter::Flag::Stateless);
+    return QString(decoder(bytes)).toUtf8();
+}
+
+namespace {
+
 bool isAscii(QByteArrayView bytes) {
     return std::all_of(bytes.begin(), bytes.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -188,7 +227,7 @@ bool CsvReader::feed(QByteArrayView bytes) {
         return sample_.size() < sampleNeeded() || start(false);
     }
     if (utf16_) {
-        return parseText(QString((*utf16_)(bytes)).toUtf8());
+        return parseText(utf16_->decode(bytes));
     }
     return parseText(bytes);
 }
@@ -215,9 +254,8 @@ bool CsvReader::start(bool atEnd) {
     if (text.startsWith("\xEF\xBB\xBF")) {
         text.remove(0, 3);
     } else if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF")) {
-        utf16_.emplace(text.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
-                                                   : QStringConverter::Utf16BE);
-        text = QString((*utf16_)(QByteArrayView(text).sliced(2))).toUtf8();
+        utf16_.emplace(text.startsWith("\xFE\xFF"));
+        text = utf16_->decode(QByteArrayView(text).sliced(2));
     }
     if (text.contains('\0')) {
         return fail(QStringLiteral("It holds NUL bytes, so it is not text."));
@@ -442,6 +480,9 @@ bool CsvReader::parse(QByteArrayView bytes) {
 TableRead CsvReader::finish() {
     if (!broken_ && !started_) {
         start(true);
+    }
+    if (!broken_ && utf16_) {
+        parseText(utf16_->rest());
     }
     if (exportForm_ && !broken_) {
         std::optional<TextMatrix> table = exportForm_->finish();

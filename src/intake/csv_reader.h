@@ -91,7 +91,20 @@ private:
 
     QByteArray sample_;  // bytes held until the encoding and the separator are known
     bool started_ = false;
-    std::optional<QStringDecoder> utf16_;        // set when the text is UTF-16
+    // UTF-16 turned into UTF-8 a piece at a time.
+    class Utf16Text {
+    public:
+        explicit Utf16Text(bool bigEndian) : bigEndian_(bigEndian) {}
+        QByteArray decode(QByteArrayView bytes);
+        // What was held back, at the end of the text.
+        QByteArray rest();
+
+    private:
+        QByteArray units(QByteArrayView bytes) const;
+        bool bigEndian_;
+        QByteArray carry_;  // an odd byte or the first unit of a pair, waiting for the rest
+    };
+    std::optional<Utf16Text> utf16_;             // set when the text is UTF-16
     std::optional<DelimitedParser> exportForm_;  // set when the text is tabrix's own export
     char separator_ = ',';
     State state_ = State::FieldStart;

@@ -9,6 +9,7 @@
 #include "intake/console_intake.h"
 #include "intake/csv_reader.h"
 #include "intake/delimited_text.h"
+#include "intake/workbook_file.h"
 #include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
 #include "workspace/progress_report.h"
@@ -64,11 +65,22 @@ std::optional<TextMatrix> readSpreadsheetText(QFile& file, ProgressReport progre
     return std::move(read.table);
 }
 
+std::optional<TextMatrix> readWorkbook(const QString& path, int sheet, QString& problem) {
+    TableRead read = readWorkbookSheet(path, sheet, TableLimits::grid());
+    problem = read.problem;
+    return std::move(read.table);
+}
+
+// `sheet` is set for a workbook.
 std::optional<TextMatrix> readTable(const QString& path, DelimitedSource source,
-                                    ProgressReport progress, QString& problem) {
+                                    std::optional<int> sheet, ProgressReport progress,
+                                    QString& problem) {
     // Only regular files: a device or a pipe could be read forever.
     if (!QFileInfo(path).isFile()) {
         return std::nullopt;
+    }
+    if (sheet) {
+        return readWorkbook(path, *sheet, problem);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -97,11 +109,12 @@ void showImported(Session& session, const TextMatrix& table, DelimitedSource sou
     }
 }
 
-bool importFile(Session& session, const QString& path, DelimitedSource source, QString& problem) {
+bool importFile(Session& session, const QString& path, DelimitedSource source,
+                std::optional<int> sheet, QString& problem) {
     session.services.setBusy(true);
     bool imported = false;
     if (const std::optional<TextMatrix> table =
-            readTable(path, source, ProgressReport(session.services), problem)) {
+            readTable(path, source, sheet, ProgressReport(session.services), problem)) {
         try {
             showImported(session, *table, source);
             imported = true;
@@ -111,6 +124,31 @@ bool importFile(Session& session, const QString& path, DelimitedSource source, Q
     }
     session.services.setBusy(false);
     return imported;
+}
+
+// The sheet of a workbook to read, asked when it has several: the first is proposed.
+struct SheetChoice {
+    std::optional<int> sheet;  // none when the file is no workbook
+    bool gaveUp = false;       // the user cancelled the question
+};
+
+SheetChoice chooseSheet(Services& services, const QString& path, QString& problem) {
+    if (!QFileInfo(path).isFile() || !workbookKindOf(path)) {
+        return {};
+    }
+    const QStringList sheets = workbookSheets(path, problem);
+    if (sheets.isEmpty()) {
+        return {};
+    }
+    if (sheets.size() == 1) {
+        return {0};
+    }
+    const std::optional<int> chosen =
+        services.chooseItem(QStringLiteral("%1 holds %2 sheets. Which one is to be read?")
+                                .arg(QFileInfo(path).fileName())
+                                .arg(sheets.size()),
+                            QStringLiteral("Select Sheet"), sheets);
+    return {chosen, !chosen};
 }
 
 }  // namespace
@@ -123,7 +161,14 @@ bool importDelimitedText(Session& session, DelimitedSource source) {
     const std::optional<QString> path =
         session.services.openFileDialog({QStringLiteral("Select Input File"), pattern, filter});
     QString problem;
-    if (path && importFile(session, *path, source, problem)) {
+    SheetChoice choice;
+    if (path && source == DelimitedSource::ExcelCsv) {
+        choice = chooseSheet(session.services, *path, problem);
+        if (choice.gaveUp) {
+            return false;
+        }
+    }
+    if (path && problem.isEmpty() && importFile(session, *path, source, choice.sheet, problem)) {
         return true;
     }
     // The reason, when there is one to tell, follows the message: a refused file names the

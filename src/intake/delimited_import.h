@@ -10,7 +10,8 @@ enum class DelimitedSource { AsciiText, ExcelCsv };
 
 // "ASCII Text File" / "EXCEL-csv": open dialog, read, fill the console. True on success.
 // On failure (Cancel included) the user is told, and the console and the initial matrix are left
-// as they were.
+// as they were. "EXCEL-csv" also reads workbooks (.xlsx, .ods, .xls, told by their content),
+// asking which sheet when there are several; Cancel at that question gives up without a word.
 bool importDelimitedText(Session& session, DelimitedSource source);
 
 }  // namespace vorn

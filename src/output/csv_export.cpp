@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "output/delimiter_choice.h"
-#include "workspace/cell_entry.h"
+#include "output/export_flow.h"
 #include "workspace/flex_grid.h"
 #include "workspace/progress_report.h"
 #include "workspace/sequential_files.h"
@@ -40,65 +40,44 @@ QString rfc4180Field(const QString& text, const QString& delimiter) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// `lead` goes before the first field (a byte order mark, or nothing).
 void writeDelimitedRow(SequentialFiles& files, const FlexGrid& grid, int row,
-                       const QString& delimiter) {
+                       const QString& delimiter, const QString& lead = {}) {
     QStringList fields;
     fields.reserve(grid.cols());
     for (int c = 0; c < grid.cols(); ++c) {
         fields << rfc4180Field(grid.textAt(row, c), delimiter);
     }
-    files.printLine(kOutputFile, fields.join(delimiter));
+    files.printLine(kOutputFile, lead + fields.join(delimiter));
 }
 
-// The console is hidden while it is written out. True when the file was committed.
-bool writeRows(Session& session, const QString& path, const RowWriter& writeRow) {
-    FlexGrid& grid = session.windows.loadConsole().CCost;
-    session.services.setBusy(true);
-    session.windows.setConsoleVisible(false);
-    try {
-        ProgressReport progress(session.services);
-        progress.start(grid.rows());
-        session.files.openOutput(kOutputFile, path);
-        for (int r = 0; r < grid.rows(); ++r) {
-            progress.reach(r);
-            writeRow(session.files, grid, r);
+// Writes every row through file number 2; the file is committed when it is closed.
+ExportWriter rowsWriter(Session& session, const RowWriter& writeRow) {
+    return [&session, writeRow](const QString& path, const FlexGrid& grid) {
+        try {
+            ProgressReport progress(session.services);
+            progress.start(grid.rows());
+            session.files.openOutput(kOutputFile, path);
+            for (int r = 0; r < grid.rows(); ++r) {
+                progress.reach(r);
+                writeRow(session.files, grid, r);
+            }
+            session.files.closeAll();
+            progress.finish();
+        } catch (const FileError&) {
+            return false;
         }
-        session.files.closeAll();
-        progress.finish();
-    } catch (const FileError&) {
-        return false;
-    }
-    // Where a cell-by-cell writer would have left the grid: on the last cell it read.
-    enterCell(session.ws, grid, grid.rows() - 1, grid.cols() - 1);
-    return true;
-}
-
-// Save dialog, write, back to the console. On failure the file that was there stays untouched
-// and the save window stays open for another try.
-bool exportRows(Session& session, const FileDialogRequest& request, const RowWriter& writeRow) {
-    const std::optional<QString> path = session.services.saveFileDialog(request);
-    if (path && writeRows(session, *path, writeRow)) {
-        session.windows.setConsoleVisible(true);
-        session.services.setBusy(false);
-        session.windows.unloadSaveWindow();
-        session.windows.showConsole();
         return true;
-    }
-    session.files.abandonAll();
-    session.windows.setConsoleVisible(true);
-    session.services.setBusy(false);
-    session.services.msgBox(QStringLiteral(" Unrecoverable file error"), Buttons::Ok,
-                            Icon::Critical, QStringLiteral("Fatal File Error"));
-    return false;
+    };
 }
 
 }  // namespace
 
 bool exportCsv(Session& session) {
     const QString pattern = QStringLiteral("*.txt");
-    return exportRows(session,
-                      {QStringLiteral("Open ASCII Text File For Output"), pattern, pattern},
-                      writeCsvRow);
+    return exportConsole(session,
+                         {QStringLiteral("Open ASCII Text File For Output"), pattern, pattern},
+                         rowsWriter(session, writeCsvRow));
 }
 
 void writeDelimitedFile(SequentialFiles& files, const FlexGrid& grid, const QString& path,
@@ -121,10 +100,14 @@ bool exportUserDelimited(Session& session) {
         return false;
     }
     const QString pattern = QStringLiteral("*.txt");
-    return exportRows(session, {QStringLiteral("Save Delimited Text File"), pattern, pattern},
-                      [&](SequentialFiles& files, const FlexGrid& grid, int row) {
-                          writeDelimitedRow(files, grid, row, *delimiter);
-                      });
+    return exportConsole(
+        session, {QStringLiteral("Save Delimited Text File"), pattern, pattern},
+        rowsWriter(session, [&](SequentialFiles& files, const FlexGrid& grid, int row) {
+            // A spreadsheet takes the text as UTF-8, accents and all, only after a byte order
+            // mark; without one it reads the bytes in the machine's code page.
+            writeDelimitedRow(files, grid, row, *delimiter,
+                              row == 0 ? QString(QChar(0xFEFF)) : QString());
+        }));
 }
 
 }  // namespace vorn

@@ -195,6 +195,23 @@ std::optional<QString> QtServices::inputBox(const QString& prompt, const QString
     return dialog.textValue();
 }
 
+std::optional<int> QtServices::chooseItem(const QString& prompt, const QString& title,
+                                          const QStringList& items) {
+    progress_.pause();
+    QInputDialog dialog(ownerWindow());
+    dialog.setWindowTitle(titleOrDefault(title));
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(items.value(0));
+    dialog.setMinimumWidth(360);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const qsizetype chosen = items.indexOf(dialog.textValue());
+    return chosen < 0 ? std::nullopt : std::optional<int>(static_cast<int>(chosen));
+}
+
 std::optional<QString> QtServices::openFileDialog(const FileDialogRequest& request) {
     return chooseFile(request, QFileDialog::AcceptOpen);
 }

@@ -23,6 +23,8 @@ public:
     ~QtServices() override;
 
     int msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    std::optional<int> chooseItem(const QString& prompt, const QString& title,
+                                  const QStringList& items) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;

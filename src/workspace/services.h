@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 
@@ -47,6 +48,10 @@ public:
     // Input box: the typed text, or nothing when the user cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
                                             const QString& defaultText = {}) = 0;
+    // A choice of one of `items` (at least one), the first proposed: the chosen index, or nothing
+    // when the user cancelled.
+    virtual std::optional<int> chooseItem(const QString& prompt, const QString& title,
+                                          const QStringList& items) = 0;
     // File dialogs: the chosen full local path, or nothing when cancelled.
     virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;

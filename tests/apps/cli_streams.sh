@@ -19,3 +19,7 @@ rm -f /tmp/cli_streams.$$
 if head -c 100000000 /dev/zero | "$cli" stats - 1 >/dev/null 2>&1; then
     fail "zeros through a pipe were accepted"
 fi
+
+# A workbook through a pipe is read whole from a temporary copy.
+out=$(cat "$2/book.xlsx" | "$cli" stats --json - Price) || fail "workbook on stdin: exit $?"
+echo "$out" | grep -q '"n":3' || fail "workbook on stdin: $out"

@@ -23,6 +23,9 @@ public:
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<int> chooseItem(const QString&, const QString&, const QStringList&) override {
+        return 0;
+    }
     std::optional<QString> openFileDialog(const FileDialogRequest&) override { return chosen(); }
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return chosen(); }
     std::optional<FontChoice> fontDialog(const FontChoice&) override { return std::nullopt; }

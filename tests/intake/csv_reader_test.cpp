@@ -91,8 +91,12 @@ std::vector<Case> cases() {
          "Kunde;Betrag\nA;1,5\nB;2,25\n",
          {{"Kunde", "Betrag"}, {"A", "1,5"}, {"B", "2,25"}}},
         {"tabs when the lines use them throughout",
-         "a\tb,c\n1\t2,5\n",
-         {{"a", "b,c"}, {"1", "2,5"}}},
+         "a\tb\n1\t2,5\n3\t4,5\n",
+         {{"a", "b"}, {"1", "2,5"}, {"3", "4,5"}}},
+        {"of separators on every line, the most frequent",
+         "a;b,c;d\n1;2,3;4\n",
+         {{"a", "b,c", "d"}, {"1", "2,3", "4"}}},
+        {"commas on a tie", "a;b,c\nd;e,f\n", {{"a;b", "c"}, {"d;e", "f"}}},
         {"commas when they are the consistent ones",
          "a,b;c\n1,2\n3,4;x\n",
          {{"a", "b;c"}, {"1", "2"}, {"3", "4;x"}}},
@@ -170,6 +174,31 @@ TEST(CsvReaderTest, PiecesOfAnySizeReadLikeTheWholeText) {
                 ASSERT_EQ(afterHead(pieces), afterHead(whole))
                     << "piece " << piece << " tail " << tail.toHex().toStdString();
             }
+        }
+    }
+}
+
+// UTF-16 arrives cut anywhere too: inside a unit, and between the two units of an emoji.
+TEST(CsvReaderTest, Utf16CutAnywhereReadsLikeTheWholeText) {
+    const QString text = QStringLiteral("id\tname\r\n1\t東京 🙂\r\n2\t\"a\tb\"\r\n");
+    QByteArray little = "\xFF\xFE";
+    QByteArray big = "\xFE\xFF";
+    for (const QChar unit : text) {
+        little += char(unit.unicode() & 0xFF);
+        little += char(unit.unicode() >> 8);
+        big += char(unit.unicode() >> 8);
+        big += char(unit.unicode() & 0xFF);
+    }
+    const Rows expected = {{"id", "name"}, {"1", "東京 🙂"}, {"2", "a\tb"}};
+    for (const QByteArray& bytes : {little, big}) {
+        for (const qsizetype piece : {1, 2, 3, 5, 7}) {
+            CsvReader reader({}, 8);  // a short sample, so that the pieces are parsed one by one
+            for (qsizetype at = 0; at < bytes.size(); at += piece) {
+                reader.feed(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+            }
+            const TableRead read = reader.finish();
+            ASSERT_TRUE(read.table) << read.problem.toStdString();
+            EXPECT_EQ(rowsOf(*read.table), expected) << "piece " << piece;
         }
     }
 }

@@ -379,5 +379,53 @@ TEST_F(DelimitedImportTest, ExcelCsvTellsWhyAFileIsNoTable) {
               " Input ASCII File Error\n\nprogram\nIt holds NUL bytes, so it is not text.");
 }
 
+QString workbookFixture(const char* name) {
+    return QStringLiteral(VORN_SOURCE_DIR "/tests/intake/data/workbooks/") + QLatin1String(name);
+}
+
+// "EXCEL-csv" takes the workbooks of the common spreadsheets too, told by their content whatever
+// their name, and asks which sheet when there are several.
+TEST_F(DelimitedImportTest, ExcelCsvReadsWorkbooksAndAsksForTheSheet) {
+    const Rows second = {{"Key", "Value", "Comment"},
+                         {"α", "10", "line one\nline two"},
+                         {"中文", "20", "He said \"hi\", then left"}};
+    for (const char* name : {"book.xlsx", "book.ods", "book.xls"}) {
+        SCOPED_TRACE(name);
+        services_.clearCalls();
+        // Named as if it were text: the content decides.
+        const QString renamed = drive_.root() + "/workbook.csv";
+        QFile::remove(renamed);
+        ASSERT_TRUE(QFile::copy(workbookFixture(name), renamed));
+        services_.answerOpenFile(renamed);
+        services_.answerChoice(1);
+        ASSERT_TRUE(importDelimitedText(session_, DelimitedSource::ExcelCsv));
+        const auto questions = services_.callsOf("choose");
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].title, "Select Sheet");
+        EXPECT_EQ(questions[0].detail, "Données|Second");
+        EXPECT_EQ(rowsOf(grid()), second);
+        EXPECT_EQ(ws_.InitRows, 3);
+        EXPECT_EQ(ws_.InitFields, 2);
+        EXPECT_EQ(grid().fixedRows(), 0);
+    }
+
+    // Cancel at the question gives up without a message and leaves the console as it was.
+    holdEarlierMatrix();
+    services_.clearCalls();
+    services_.answerOpenFile(workbookFixture("book.xlsx"));
+    services_.answerChoice(std::nullopt);
+    EXPECT_FALSE(importDelimitedText(session_, DelimitedSource::ExcelCsv));
+    EXPECT_TRUE(services_.callsOf("msgBox").empty());
+    EXPECT_EQ(grid().textAt(2, 2), "old22");
+
+    // A damaged workbook is told with its reason.
+    services_.answerOpenFile(workbookFixture("claims-2gb.xlsx"));
+    EXPECT_FALSE(importDelimitedText(session_, DelimitedSource::ExcelCsv));
+    const auto messages = services_.callsOf("msgBox");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(" Input ASCII File Error\n\nclaims-2gb.xlsx\n"))
+        << messages[0].text.toStdString();
+}
+
 }  // namespace
 }  // namespace vorn

@@ -274,7 +274,8 @@ TEST(DelimiterChoiceTest, AsksAgainWithTheRuleUntilTheAnswerServes) {
 
 TEST_F(CsvExportTest, UserDelimitedWritesRfc4180) {
     const Rows rows = {{"", "a;b", "c"}, {"1", "say \"hi\"", "x\r\ny"}};
-    EXPECT_EQ(exportedDelimited(rows, ";"), ";\"a;b\";c\r\n1;\"say \"\"hi\"\"\";\"x\r\ny\"\r\n");
+    EXPECT_EQ(exportedDelimited(rows, ";"),
+              "\xEF\xBB\xBF;\"a;b\";c\r\n1;\"say \"\"hi\"\"\";\"x\r\ny\"\r\n");
     EXPECT_EQ(services_.callsOf("saveFile")[0].title, "Save Delimited Text File");
     EXPECT_EQ(services_.callsOf("saveFile")[0].text, "*.txt");
     EXPECT_EQ(windows_.log,
@@ -297,7 +298,8 @@ TEST_F(CsvExportTest, UserDelimitedRoundTripsAwkwardTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
         const QByteArray bytes = exportedDelimited(rows, c.answer);
-        EXPECT_EQ(readRfc4180(QString::fromUtf8(bytes), c.delimiter), rows);
+        ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(readRfc4180(QString::fromUtf8(bytes.mid(3)), c.delimiter), rows);
     }
 }
 

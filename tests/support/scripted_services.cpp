@@ -91,9 +91,9 @@ std::vector<ServiceCall> ScriptedServices::callsOf(const QString& kind) const {
 }
 
 bool ScriptedServices::allAnswersUsed() const {
-    return msgAnswers_.empty() && inputAnswers_.empty() && openAnswers_.empty() &&
-           saveAnswers_.empty() && fontAnswers_.empty() && colorAnswers_.empty() &&
-           printerAnswers_.empty();
+    return msgAnswers_.empty() && inputAnswers_.empty() && choiceAnswers_.empty() &&
+           openAnswers_.empty() && saveAnswers_.empty() && fontAnswers_.empty() &&
+           colorAnswers_.empty() && printerAnswers_.empty();
 }
 
 int ScriptedServices::msgBox(const QString& text, Buttons buttons, Icon icon,
@@ -110,6 +110,13 @@ std::optional<QString> ScriptedServices::inputBox(const QString& prompt, const Q
     calls_.push_back(
         {QStringLiteral("inputBox"), prompt, title, Buttons::OkCancel, Icon::None, defaultText});
     return take(inputAnswers_, QStringLiteral("input box"), std::optional<QString>());
+}
+
+std::optional<int> ScriptedServices::chooseItem(const QString& prompt, const QString& title,
+                                                const QStringList& items) {
+    calls_.push_back({QStringLiteral("choose"), prompt, title, Buttons::OkCancel, Icon::None,
+                      items.join(QLatin1Char('|'))});
+    return take(choiceAnswers_, QStringLiteral("choice"), std::optional<int>());
 }
 
 std::optional<QString> ScriptedServices::openFileDialog(const FileDialogRequest& request) {

@@ -56,8 +56,8 @@ private:
 
 // One recorded call to a service.
 struct ServiceCall {
-    QString kind;  // "msgBox", "inputBox", "openFile", "saveFile", "font", "color", "printer",
-                   // "shell", "start", "registry", "userName"
+    QString kind;  // "msgBox", "inputBox", "choose", "openFile", "saveFile", "font", "color",
+                   // "printer", "shell", "start", "registry", "userName"
     QString text;  // message, prompt, target, command line or key
     QString title;
     Buttons buttons = Buttons::Ok;
@@ -82,6 +82,7 @@ public:
     // Queue answers, consumed in order.
     void answerMsgBox(int answer) { msgAnswers_.push_back(answer); }
     void answerInput(std::optional<QString> answer) { inputAnswers_.push_back(std::move(answer)); }
+    void answerChoice(std::optional<int> index) { choiceAnswers_.push_back(index); }
     void answerOpenFile(std::optional<QString> path) { openAnswers_.push_back(std::move(path)); }
     void answerSaveFile(std::optional<QString> path) { saveAnswers_.push_back(std::move(path)); }
     void answerFont(std::optional<FontChoice> font) { fontAnswers_.push_back(std::move(font)); }
@@ -109,6 +110,8 @@ public:
     int msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
+    std::optional<int> chooseItem(const QString& prompt, const QString& title,
+                                  const QStringList& items) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
     std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
     std::optional<FontChoice> fontDialog(const FontChoice& current) override;
@@ -129,6 +132,7 @@ private:
     std::vector<ServiceCall> calls_;
     std::deque<int> msgAnswers_;
     std::deque<std::optional<QString>> inputAnswers_;
+    std::deque<std::optional<int>> choiceAnswers_;
     std::deque<std::optional<QString>> openAnswers_;
     std::deque<std::optional<QString>> saveAnswers_;
     std::deque<std::optional<FontChoice>> fontAnswers_;

@@ -128,6 +128,41 @@ TEST_F(CliInputsTest, ConvertGoesBetweenEveryKind) {
     EXPECT_EQ(matrix->cell(2, 1), "Åsa 東京 🙂");
 }
 
+QString workbook(const char* name) {
+    return QStringLiteral(VORN_SOURCE_DIR "/tests/intake/data/workbooks/") + QLatin1String(name);
+}
+
+TEST_F(CliInputsTest, WorkbooksInAndOut) {
+    for (const char* name : {"book.xlsx", "book.ods", "book.xls"}) {
+        const QJsonObject price = json({"stats", "--json", workbook(name), "Price"});
+        EXPECT_EQ(price["n"].toInt(), 3) << name;
+        EXPECT_DOUBLE_EQ(price["max"].toDouble(), 1234567.891) << name;
+        const QJsonObject value =
+            json({"stats", "--json", workbook(name) + QStringLiteral(":Second"), "Value"});
+        EXPECT_EQ(value["mean"].toDouble(), 15) << name;
+        const QJsonObject byNumber =
+            json({"stats", "--json", workbook(name) + QStringLiteral(":2"), "Value"});
+        EXPECT_EQ(byNumber["mean"].toDouble(), 15) << name;
+    }
+    const CliRun noSheet = testing::runCli({"stats", workbook("book.xlsx") + ":Third", "1"});
+    EXPECT_EQ(noSheet.status, 1);
+    EXPECT_TRUE(noSheet.err.endsWith("has no sheet \"Third\" (its sheets: Données, Second)\n"))
+        << noSheet.err.toStdString();
+
+    // Every text comes back as it went out, number-like texts included.
+    const QByteArray cells =
+        "id,text,n\r\n1,\"comma, quote \"\"q\"\" and\nbreak\",1.5\r\n2,Åsa 東京 🙂,007\r\n";
+    const QString csv = file("in.csv", cells);
+    const QString xlsx = dir_.filePath("out.xlsx");
+    const QString back = dir_.filePath("back.csv");
+    const CliRun toXlsx = testing::runCli({"convert", csv, xlsx});
+    ASSERT_EQ(toXlsx.status, 0) << toXlsx.err.toStdString();
+    ASSERT_TRUE(QFile::exists(xlsx)) << toXlsx.out.toStdString();
+    const CliRun fromXlsx = testing::runCli({"convert", xlsx, back});
+    ASSERT_EQ(fromXlsx.status, 0) << fromXlsx.err.toStdString();
+    EXPECT_EQ(readAll(back), cells);
+}
+
 TEST_F(CliInputsTest, PipesAndDevicesAreReadWithinBoundsOrRefused) {
     const QByteArray fifo = QFile::encodeName(dir_.filePath("in.fifo"));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);

@@ -10,6 +10,7 @@
 
 #include "intake/native_file.h"
 #include "output/csv_export.h"
+#include "output/xlsx_export.h"
 #include "qt/app_icon.h"
 #include "qt/close_box.h"
 #include "qt/control_makers.h"
@@ -61,6 +62,7 @@ SaveWindow::SaveWindow(Session& session, QWidget* parent) : QWidget(parent), ses
     makeOneShot(optQvText, [this] { saveNativeFile(session_); });
     makeOneShot(optSaveText, [this] { exportCsv(session_); });
     makeOneShot(optAccessOut, [this] { exportUserDelimited(session_); });
+    makeOneShot(optExcelOut, [this] { exportExcel(session_); });
     onCloseBox(this, Command1);
     connect(Command1, &QPushButton::clicked, this, [this] {
         session_.windows.unloadSaveWindow();
@@ -90,14 +92,19 @@ QWidget* SaveWindow::buildFormats() {
     grid->setVerticalSpacing(10);
     grid->addWidget(optSaveText, 0, 0);
     grid->addWidget(optAccessOut, 1, 0);
-    const std::pair<const char*, const char*> unavailable[] = {
-        {"MS WORD Text", "optWordText"}, {"MS EXCEL Text", "optExcelOut"},
-        {"dBase", "optdBaseOut"},        {"Foxpro", "optFoxproOut"},
-        {"Lotus", "optLotusOut"},        {"Paradox", "optParadoxOut"}};
+    optExcelOut = option(QStringLiteral("MS EXCEL Text"), "optExcelOut", true);
+    optExcelOut->setToolTip(QStringLiteral("Save EXCEL Workbook"));
+    const auto unavailable = [](const char* caption, const char* name) {
+        return option(QString::fromLatin1(caption), name, false);
+    };
+    QRadioButton* const more[] = {
+        unavailable("MS WORD Text", "optWordText"), optExcelOut,
+        unavailable("dBase", "optdBaseOut"),        unavailable("Foxpro", "optFoxproOut"),
+        unavailable("Lotus", "optLotusOut"),        unavailable("Paradox", "optParadoxOut")};
     int row = 2;
     int col = 0;
-    for (const auto& [caption, name] : unavailable) {
-        grid->addWidget(option(QString::fromLatin1(caption), name, false), row, col);
+    for (QRadioButton* button : more) {
+        grid->addWidget(button, row, col);
         if (++col == 2) {
             col = 0;
             ++row;

@@ -18,6 +18,7 @@ public:
     QRadioButton* optQvText = nullptr;
     QRadioButton* optSaveText = nullptr;
     QRadioButton* optAccessOut = nullptr;
+    QRadioButton* optExcelOut = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* cmdExit = nullptr;

@@ -11,6 +11,7 @@
 #include "intake/access_reader.h"
 #include "intake/csv_reader.h"
 #include "intake/native_format.h"
+#include "intake/workbook_file.h"
 #include "workspace/progress_report.h"
 #include "workspace/sequential_files.h"
 
@@ -19,7 +20,7 @@ namespace vorn::stats {
 namespace {
 
 // What the first bytes of an input say it is.
-enum class InputKind { Native, Access, Text };
+enum class InputKind { Native, Access, Workbook, Text };
 
 // A pipe or device is looked at this far before it is known what it holds.
 constexpr qint64 kHeadBytes = 64 * 1024;
@@ -68,6 +69,12 @@ bool looksAccess(QByteArrayView head) {
                                  head.sliced(4, 15) == QByteArrayView("Standard ACE DB"));
 }
 
+// A zip package (.xlsx, .ods) or an OLE2 compound file (.xls); which one the workbook reader
+// tells from the whole file.
+bool mayBeWorkbook(QByteArrayView head) {
+    return head.startsWith("PK\x03\x04") || head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
 InputKind kindOf(QByteArrayView head) {
     if (looksNative(head)) {
         return InputKind::Native;
@@ -75,7 +82,18 @@ InputKind kindOf(QByteArrayView head) {
     if (looksAccess(head)) {
         return InputKind::Access;
     }
+    if (mayBeWorkbook(head)) {
+        return InputKind::Workbook;
+    }
     return InputKind::Text;
+}
+
+// A reader's sentence put after the input's name: "data.csv: it holds NUL bytes ...".
+QString lowerFirst(QString sentence) {
+    if (!sentence.isEmpty()) {
+        sentence[0] = sentence[0].toLower();
+    }
+    return sentence;
 }
 
 // "FILE:PART" names a sheet or table of FILE, unless a file of that whole name exists.
@@ -134,6 +152,33 @@ std::optional<DataFile> readAccess(const QString& path, const QString& part, QSt
     return picked(accessConsoleMatrix(table), pick);
 }
 
+// The sheet `part` names (its name, else its number from 1; the first when empty).
+std::optional<DataFile> readWorkbook(const QString& path, const QString& part, QString& problem,
+                                     FieldPick* pick) {
+    const QStringList sheets = workbookSheets(path, problem);
+    if (sheets.isEmpty()) {
+        problem = lowerFirst(problem);
+        return std::nullopt;
+    }
+    qsizetype sheet = part.isEmpty() ? 0 : sheets.indexOf(part);
+    bool isNumber = false;
+    const int number = part.toInt(&isNumber);
+    if (sheet < 0 && isNumber && number >= 1 && number <= sheets.size()) {
+        sheet = number - 1;
+    }
+    if (sheet < 0) {
+        problem = QStringLiteral("has no sheet \"%1\" (its sheets: %2)")
+                      .arg(part, sheets.join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    TableRead read = readWorkbookSheet(path, static_cast<int>(sheet), TableLimits::grid());
+    if (!read.table) {
+        problem = lowerFirst(read.problem);
+        return std::nullopt;
+    }
+    return picked(std::move(*read.table), pick);
+}
+
 std::optional<DataFile> readText(QIODevice& device, const QByteArray& head, QString& problem,
                                  FieldPick* pick) {
     CsvReader::ColumnChoice choice;
@@ -167,11 +212,7 @@ std::optional<DataFile> readText(QIODevice& device, const QByteArray& head, QStr
         return std::nullopt;
     }
     if (!read.table) {
-        problem = read.problem;
-        // Said after the input's name: begin in lower case.
-        if (!problem.isEmpty()) {
-            problem[0] = problem[0].toLower();
-        }
+        problem = lowerFirst(read.problem);
         return std::nullopt;
     }
     return DataFile{std::move(*read.table)};
@@ -204,6 +245,11 @@ std::optional<DataFile> readFromPath(const QString& path, const QString& part, Q
             return readNative(path, problem, pick);
         case InputKind::Access:
             return readAccess(path, part, problem, pick);
+        case InputKind::Workbook:
+            if (workbookKindOf(path)) {
+                return readWorkbook(path, part, problem, pick);
+            }
+            break;
         case InputKind::Text:
             break;
     }
