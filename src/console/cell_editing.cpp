@@ -45,6 +45,10 @@ void CellEditing::keyDown(int keyCode, int shift) {
     } else if (keyCode == KeyCode::kEnter) {
         ConsoleNavigation::nextRow(grid_);
         ws_.FreshCell = true;
+    } else if (keyCode == KeyCode::kDelete && (shift & kCtrlOrAlt) == 0) {
+        // Delete empties the cell, as in every spreadsheet; typing then starts afresh.
+        grid_.setText(QString());
+        ws_.FreshCell = false;
     } else if (!typesNothing(keyCode, shift)) {
         startTyping();
     }

@@ -10,7 +10,7 @@ struct Workspace;
 
 // Typing into the console's grid. The grid never edits a cell itself: it reports keys, and these
 // rules decide what they do to the current cell's text and to FreshCell, the flag that makes the
-// first character typed into a just-entered cell replace its text.
+// first character typed into a just-entered cell replace its text. Delete empties the cell.
 //
 // A key that types nothing (see typesNothing) leaves the cell and FreshCell alone. Emptying a
 // fresh cell on every key-down would wipe a value the moment the user pressed Shift to type a

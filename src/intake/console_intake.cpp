@@ -13,6 +13,8 @@ void fillGrid(FlexGrid& grid, const TextMatrix& table) {
 }
 
 void keepInitialMatrix(Workspace& ws, const TextMatrix& table, int spare) {
+    // There is an initial matrix again, even after the console was started empty.
+    ws.NoInitialMatrix = false;
     ws.InitRows = table.rows();
     ws.InitFields = table.cols() - 1;
     // The copy shares the table's texts (and so the grid's); the spare row and column cost

@@ -277,6 +277,7 @@ void KeyboardWizard::fillConsole() {
             cells.setTextAt(r, c, ws.InitMatrix.at(r, c));
         }
     }
+    ws.NoInitialMatrix = false;
     ws.InitRows = records + 1;
     ws.InitFields = fields;
 }

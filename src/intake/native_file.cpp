@@ -46,6 +46,7 @@ void fillGrid(FlexGrid& grid, const NativeMatrix& matrix) {
 void takeInitialMatrix(Workspace& ws, const NativeMatrix& matrix) {
     const int records = matrix.records;
     const int fields = matrix.fields;
+    ws.NoInitialMatrix = false;
     ws.InitRows = records + 1;
     ws.InitFields = fields;
     // The grid holds exactly what was read: the copy shares its texts (copy on write), with a

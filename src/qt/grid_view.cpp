@@ -111,6 +111,11 @@ QList<int> printableCharacters(const QString& text) {
 // other control characters (Esc, Tab, Ctrl+letter) type nothing into a cell. Some input methods
 // deliver several characters with one key.
 QList<int> typedCharacters(const QKeyEvent& event) {
+    // A key held with Ctrl or Alt is a shortcut (Alt+Q opens a menu), never text for the cell.
+    // AltGr, which types the third letter of a key, is neither of them here.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        return {};
+    }
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

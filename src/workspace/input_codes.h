@@ -15,6 +15,7 @@ namespace KeyCode {
 inline constexpr int kBackspace = 8;
 inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
+inline constexpr int kDelete = 46;
 }  // namespace KeyCode
 
 }  // namespace vorn

@@ -147,31 +147,14 @@ TEST_F(CellEditingTest, KeysThatTypeNothingLeaveTheCellAndItsFreshnessAlone) {
         int shift;
     };
     const Key keys[] = {
-        {"Left", 37, 0},
-        {"Up", 38, 0},
-        {"Right", 39, 0},
-        {"Down", 40, 0},
-        {"Shift", 16, kShift},
-        {"Ctrl", 17, kCtrl},
-        {"Alt", 18, kAlt},
-        {"Caps Lock", 20, 0},
-        {"Tab", 9, 0},
-        {"Shift+Tab", 9, kShift},
-        {"Esc", 27, 0},
-        {"PgUp", 33, 0},
-        {"PgDn", 34, 0},
-        {"End", 35, 0},
-        {"Home", 36, 0},
-        {"Insert", 45, 0},
-        {"Delete", 46, 0},
-        {"F1", 112, 0},
-        {"F12", 123, 0},
-        {"Num Lock", 144, 0},
-        {"Windows", 91, 0},
-        {"Menu", 93, 0},
-        {"unknown key", 0, 0},
-        {"Ctrl+C", 67, kCtrl},
-        {"Ctrl+Shift+V", 86, kCtrl | kShift},
+        {"Left", 37, 0},          {"Up", 38, 0},         {"Right", 39, 0},
+        {"Down", 40, 0},          {"Shift", 16, kShift}, {"Ctrl", 17, kCtrl},
+        {"Alt", 18, kAlt},        {"Caps Lock", 20, 0},  {"Tab", 9, 0},
+        {"Shift+Tab", 9, kShift}, {"Esc", 27, 0},        {"PgUp", 33, 0},
+        {"PgDn", 34, 0},          {"End", 35, 0},        {"Home", 36, 0},
+        {"Insert", 45, 0},        {"F1", 112, 0},        {"F12", 123, 0},
+        {"Num Lock", 144, 0},     {"Windows", 91, 0},    {"Menu", 93, 0},
+        {"unknown key", 0, 0},    {"Ctrl+C", 67, kCtrl}, {"Ctrl+Shift+V", 86, kCtrl | kShift},
         {"Alt+F", 70, kAlt},
     };
     for (const Key& key : keys) {
@@ -187,6 +170,15 @@ TEST_F(CellEditingTest, KeysThatTypeNothingLeaveTheCellAndItsFreshnessAlone) {
             EXPECT_FALSE(ws.TypingBlocked);
         }
     }
+    // Delete types nothing either, but it empties the cell; held with Ctrl it is a shortcut.
+    EXPECT_TRUE(typesNothing(46, 0));
+    enterCellHolding("gone");
+    grid.fireKeyDown(46, 0);
+    EXPECT_EQ(grid.textAt(1, 1), "");
+    EXPECT_FALSE(ws.FreshCell);
+    enterCellHolding("keep");
+    grid.fireKeyDown(46, kCtrl);
+    EXPECT_EQ(grid.textAt(1, 1), "keep");
 }
 
 TEST_F(CellEditingTest, PrintableKeysStartTyping) {

@@ -316,6 +316,37 @@ TEST_F(ConsoleWindowTest, TypingOnTheGridEditsCells) {
     EXPECT_EQ(grid.textAt(1, 1), "ne");
 }
 
+// The keys people expect of a spreadsheet: Delete empties the cell; a key held with Ctrl or Alt
+// is a shortcut, never text; Ctrl+F, Ctrl+S and F1 run Find, SaveFile and the help topics.
+TEST_F(ConsoleWindowTest, KeysPeopleExpect) {
+    showAt(QSize(1280, 800));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    FlexGrid& grid = model_.CCost;
+    grid.setTextAt(1, 1, "value");
+    grid.setCurrentCell(1, 1);
+    window_.CCost->setFocus();
+    QTest::keyClick(window_.CCost, Qt::Key_Delete);
+    EXPECT_EQ(grid.textAt(1, 1), "");
+    QTest::keyClicks(window_.CCost, "ab");
+    EXPECT_EQ(grid.textAt(1, 1), "ab");
+    QTest::keyClick(window_.CCost, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(window_.CCost, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(grid.textAt(1, 1), "ab");
+
+    ASSERT_FALSE(window_.fraFind->isVisible());
+    QTest::keyClick(window_.CCost, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(window_.fraFind->isVisible());
+    window_.CCost->setFocus();
+    services_.answerMsgBox(kNo);
+    QTest::keyClick(window_.CCost, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(services_.callsOf("msgBox").size(), 1u);
+    EXPECT_EQ(services_.callsOf("msgBox")[0].text, "Press Yes to accept and store data,");
+    window_.CCost->setFocus();
+    QTest::keyClick(window_.CCost, Qt::Key_F1);
+    EXPECT_TRUE(windows_.log.contains("showHelp"));
+    EXPECT_EQ(grid.textAt(1, 1), "ab");
+}
+
 // Accents typed with dead keys and text from an input method reach the cell whole.
 TEST_F(ConsoleWindowTest, TextFromInputMethodsReachesTheCell) {
     showAt(QSize(1280, 800));

@@ -347,6 +347,7 @@ void ConsoleWindow::wireCommands() {
     bindPresentCommands(*this);
     bindToolbarAndMenuCommands(*this);
     bindPrintCommands(*this);
+    bindConsoleKeys(*this);
 }
 
 bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event) {
