@@ -17,6 +17,7 @@ constexpr char kSeparators[] = {',', ';', '\t'};
 // Lines looked at to find the separator.
 constexpr int kSampleLines = 50;
 constexpr qint64 kReadPiece = 1024 * 1024;
+const QString kNotText = QStringLiteral("It holds NUL bytes, so it is not text.");
 
 QLocale messageLocale() {
     return QLocale(QLocale::English, QLocale::UnitedStates);
@@ -243,6 +244,9 @@ qsizetype CsvReader::sampleNeeded() const {
 
 bool CsvReader::parseText(QByteArrayView utf8) {
     if (exportForm_) {
+        if (utf8.contains('\0')) {
+            return fail(kNotText);
+        }
         return exportForm_->feed(utf8) || fail(exportForm_->problem());
     }
     return parse(utf8);
@@ -258,7 +262,7 @@ bool CsvReader::start(bool atEnd) {
         text = utf16_->decode(QByteArrayView(text).sliced(2));
     }
     if (text.contains('\0')) {
-        return fail(QStringLiteral("It holds NUL bytes, so it is not text."));
+        return fail(kNotText);
     }
     // Only the sample decides, however much came in the first piece.
     const QByteArrayView sample = QByteArrayView(text).first(std::min(text.size(), sampleBytes_));
@@ -390,7 +394,7 @@ bool CsvReader::parse(QByteArrayView bytes) {
     while (p < end) {
         const char c = *p;
         if (c == '\0') {
-            return fail(QStringLiteral("It holds NUL bytes, so it is not text."));
+            return fail(kNotText);
         }
         switch (state_) {
             case State::AfterCr:
@@ -425,7 +429,7 @@ bool CsvReader::parse(QByteArrayView bytes) {
                 const char* quote = static_cast<const char*>(std::memchr(p, '"', end - p));
                 const char* stop = quote ? quote : end;
                 if (std::memchr(p, '\0', stop - p)) {
-                    return fail(QStringLiteral("It holds NUL bytes, so it is not text."));
+                    return fail(kNotText);
                 }
                 if (collecting_) {
                     value_.append(p, static_cast<std::size_t>(stop - p));

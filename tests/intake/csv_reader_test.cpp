@@ -215,12 +215,18 @@ TEST(CsvReaderTest, RefusesWhatIsNoTable) {
         {"NUL bytes after the sample",
          QByteArray(CsvReader::kSampleBytes + 10, 'a') + QByteArray(1, '\0'), "NUL bytes"},
         {"NUL bytes inside quotes", QByteArray("\"a\0b\"\n", 6), "NUL bytes"},
+        {"NUL bytes in tabrix's own form after the sample",
+         QByteArray("\"a,b,\"\n").repeated(CsvReader::kSampleBytes / 7 + 1) +
+             QByteArray("\"x\0,\"\n", 6),
+         "NUL bytes"},
     };
     for (const auto& r : refused) {
-        const TableRead read = readInPieces(r.bytes, 0);
-        EXPECT_FALSE(read.table) << r.name;
-        EXPECT_TRUE(read.problem.contains(QLatin1String(r.problem)))
-            << r.name << ": " << read.problem.toStdString();
+        for (const qsizetype piece : {qsizetype{0}, qsizetype{4096}}) {
+            const TableRead read = readInPieces(r.bytes, piece);
+            EXPECT_FALSE(read.table) << r.name;
+            EXPECT_TRUE(read.problem.contains(QLatin1String(r.problem)))
+                << r.name << ": " << read.problem.toStdString();
+        }
     }
 }
 
