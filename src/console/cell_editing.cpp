@@ -1,7 +1,10 @@
 #include "console/cell_editing.h"
 
 #include "console/console_navigation.h"
+
+#include <utility>
 #include "workspace/flex_grid.h"
+#include "workspace/history.h"
 #include "workspace/workspace.h"
 
 namespace vorn {
@@ -30,8 +33,8 @@ bool typesNothing(int keyCode, int shift) {
     return (shift & kCtrlOrAlt) != 0 || !isPrintableKey(keyCode);
 }
 
-CellEditing::CellEditing(Workspace& ws, FlexGrid& grid, QObject* parent)
-    : QObject(parent), ws_(ws), grid_(grid) {
+CellEditing::CellEditing(Workspace& ws, FlexGrid& grid, History* history, QObject* parent)
+    : QObject(parent), ws_(ws), grid_(grid), history_(history) {
     connect(&grid_, &FlexGrid::keyDown, this, &CellEditing::keyDown);
     connect(&grid_, &FlexGrid::keyPress, this, &CellEditing::keyPress);
     connect(&grid_, &FlexGrid::enterCell, this, &CellEditing::enterCell);
@@ -47,6 +50,7 @@ void CellEditing::keyDown(int keyCode, int shift) {
         ws_.FreshCell = true;
     } else if (keyCode == KeyCode::kDelete && (shift & kCtrlOrAlt) == 0) {
         // Delete empties the cell, as in every spreadsheet; typing then starts afresh.
+        noteEntry();
         grid_.setText(QString());
         ws_.FreshCell = false;
     } else if (!typesNothing(keyCode, shift)) {
@@ -70,6 +74,7 @@ void CellEditing::enterCell() {
 }
 
 void CellEditing::leaveCell() {
+    finishEntry();
     if (!ws_.FileLoading) {
         ws_.FreshCell = false;
     }
@@ -81,6 +86,7 @@ void CellEditing::backspace() {
         ws_.FreshCell = true;
         return;
     }
+    noteEntry();
     // A character beyond the Basic Multilingual Plane is one character to the user, two
     // code units in the text; Backspace takes it whole.
     qsizetype cut = text.size() - 1;
@@ -91,8 +97,26 @@ void CellEditing::backspace() {
     ws_.FreshCell = false;
 }
 
+void CellEditing::noteEntry() {
+    if (!entry_) {
+        entry_ = Entry{grid_.row(), grid_.col(), grid_.text()};
+    }
+}
+
+void CellEditing::finishEntry() {
+    if (!entry_) {
+        return;
+    }
+    const Entry entry = *std::exchange(entry_, std::nullopt);
+    if (history_ && entry.row < grid_.rows() && entry.col < grid_.cols()) {
+        history_->recordCell(entry.row, entry.col, entry.before,
+                             grid_.textAt(entry.row, entry.col));
+    }
+}
+
 // The first character typed into a just-entered cell replaces its text.
 void CellEditing::startTyping() {
+    noteEntry();
     if (ws_.FreshCell) {
         grid_.setText(QString());
     }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <optional>
 
 #include "workspace/input_codes.h"
 namespace vorn {
 
 class FlexGrid;
+class History;
 struct Workspace;
 
 // Typing into the console's grid. The grid never edits a cell itself: it reports keys, and these
@@ -18,8 +21,13 @@ struct Workspace;
 class CellEditing : public QObject {
     Q_OBJECT
 public:
-    // Follows the grid's key and cell events from now on; both must outlive this object.
-    CellEditing(Workspace& ws, FlexGrid& grid, QObject* parent = nullptr);
+    // Follows the grid's key and cell events from now on; both must outlive this object. With a
+    // history, each cell typed into becomes one step of it when the cell is left.
+    CellEditing(Workspace& ws, FlexGrid& grid, History* history = nullptr,
+                QObject* parent = nullptr);
+
+    // Hands the cell being typed into to the history now (before an undo, say).
+    void finishEntry();
 
     void keyDown(int keyCode, int shift);
     void keyPress(int charCode);
@@ -29,9 +37,18 @@ public:
 private:
     void backspace();
     void startTyping();
+    void noteEntry();
+
+    struct Entry {
+        int row = 0;
+        int col = 0;
+        QString before;
+    };
 
     Workspace& ws_;
     FlexGrid& grid_;
+    History* history_;
+    std::optional<Entry> entry_;  // the cell being typed into and its text before
 };
 
 // Whether a key-down cannot be the start of a typed character. The keys that type are the

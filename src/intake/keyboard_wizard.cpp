@@ -280,6 +280,8 @@ void KeyboardWizard::fillConsole() {
     ws.NoInitialMatrix = false;
     ws.InitRows = records + 1;
     ws.InitFields = fields;
+    // The console opens on the first data cell, and the first key typed there replaces it.
+    enterCell(ws, cells, 1, 1);
 }
 
 void KeyboardWizard::useEditForm() {

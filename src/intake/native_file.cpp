@@ -124,7 +124,7 @@ bool writeGrid(Session& session, const FlexGrid& grid, const QString& path) {
 bool loadNativeFile(Session& session) {
     const std::optional<QString> path = session.services.openFileDialog(loadDialog());
     if (!path) {
-        reportLoadFailure(session);
+        // The user changed their mind: nothing failed, and the input source window stays.
         return false;
     }
     session.ws.FileLoading = true;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "workspace/private_drive.h"
 #include "workspace/sequential_files.h"
 #include "workspace/sorted_list.h"
 
@@ -71,7 +72,7 @@ std::optional<QStringList> read(SequentialFiles& files, const QString& localPath
 
 bool write(SequentialFiles& files, const QString& localPath, const QStringList& entries) {
     // The install has the folder; a drive put together by hand may not.
-    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    makePrivateFolder(QFileInfo(localPath).absolutePath());
     try {
         files.openOutput(kListFile, localPath);
         for (const QString& entry : entries) {

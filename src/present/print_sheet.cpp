@@ -7,6 +7,7 @@
 #include "workspace/sequential_files.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
+#include "workspace/text_columns.h"
 #include "workspace/workspace.h"
 
 namespace vorn {
@@ -20,11 +21,6 @@ constexpr int kHeaderGap = 70;
 
 QString blanks(int count) {
     return QString(count, QLatin1Char(' '));
-}
-
-// The text followed by blanks up to the width; a longer text gets none.
-QString padded(const QString& text, int width) {
-    return text.size() >= width ? text : text + blanks(width - static_cast<int>(text.size()));
 }
 
 // A row beyond the grid (the partner of a TO row that is itself the spare row) prints empty.
@@ -45,9 +41,11 @@ void printPair(Printer& printer, PrintSheet& sheet, int left, int right) {
         const QString& field = grid.textAt(0, c);
         sheet.Text1 = cellOrEmpty(grid, left, c);
         sheet.Text2 = cellOrEmpty(grid, right, c);
-        printer.printLine(blanks(2) + padded(field, kIdentifierWidth) +
-                          padded(sheet.Text1, kLeftTextWidth) + padded(field, kIdentifierWidth) +
-                          sheet.Text2);
+        // The widths are cells on paper, so a text with emoji or wide letters keeps the
+        // right-hand column where the others have it.
+        printer.printLine(blanks(2) + padToColumns(field, kIdentifierWidth) +
+                          padToColumns(sheet.Text1, kLeftTextWidth) +
+                          padToColumns(field, kIdentifierWidth) + sheet.Text2);
     }
 }
 

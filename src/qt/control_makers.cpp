@@ -48,6 +48,10 @@ QListWidget* makeList(const char* designName, const QString& accessibleName,
     return list;
 }
 
+void makeDisplayOnly(QAbstractItemView* list) {
+    list->setFocusPolicy(Qt::ClickFocus);
+}
+
 void paintButton(QPushButton* button, OleColor background, OleColor text) {
     const QColor base = toQColor(background);
     button->setStyleSheet(
@@ -62,7 +66,8 @@ void paintButton(QPushButton* button, OleColor background, OleColor text) {
 
 void paintOption(QRadioButton* option, OleColor background) {
     option->setStyleSheet(
-        QStringLiteral("QRadioButton { background: %1; border-radius: 3px; padding: 3px 6px; }")
+        QStringLiteral("QRadioButton { color: black; background: %1; border-radius: 3px;"
+                       " padding: 3px 6px; }")
             .arg(css(background)));
 }
 

@@ -6,6 +6,7 @@
 
 #include "workspace/grid_types.h"
 
+class QAbstractItemView;
 class QCheckBox;
 class QGroupBox;
 class QListWidget;
@@ -27,6 +28,10 @@ QGroupBox* makeFrame(const QString& caption, const char* designName);
 // labels of their own).
 QListWidget* makeList(const char* designName, const QString& accessibleName,
                       const QStringList& items = {}, const QString& toolTip = {});
+// Makes a list that only shows results no stop of the Tab key, which would otherwise pass
+// through every such list on its way to the next thing to do. The mouse and assistive
+// technology still reach it.
+void makeDisplayOnly(QAbstractItemView* list);
 
 // Looks.
 void paintButton(QPushButton* button, OleColor background, OleColor text);

@@ -12,7 +12,9 @@
 #include <cmath>
 
 #include "workspace/date_text.h"
+#include "workspace/private_drive.h"
 #include "workspace/services.h"
+#include "workspace/text_columns.h"
 
 namespace vorn {
 
@@ -140,7 +142,7 @@ void QtPrinter::nameOutputFile() {
     const bool proposedAndUnused =
         !current.isEmpty() && current == autoFile_ && !QFile::exists(current);
     if (writesFile() && !proposedAndUnused && (current.isEmpty() || current == autoFile_)) {
-        QDir().mkpath(printFolder_);
+        makePrivateFolder(printFolder_);
         autoFile_ = freePdfName(printFolder_);
         device_.setOutputFileName(autoFile_);
     }
@@ -168,6 +170,10 @@ void QtPrinter::beginDocument() {
     if (!painter->begin(&device_)) {
         throw ServiceError("the printer could not be started");
     }
+    // A printout may hold a PassKey table or a private matrix: its file is the user's alone.
+    if (writesFile()) {
+        QFile::setPermissions(device_.outputFileName(), QFile::ReadOwner | QFile::WriteOwner);
+    }
     painter_ = std::move(painter);
     y_ = 0;
     applyFont();
@@ -192,22 +198,93 @@ void QtPrinter::applyFont() {
 
 void QtPrinter::drawTextLine(const QString& line) {
     const QFontMetricsF metrics(painter_->font(), painter_->device());
-    const double pageWidth = device_.width();
     const double pageHeight = device_.height();
-    // The face has a fixed pitch: a line longer than the page goes on in the next line rather
-    // than being cut off, so no text is lost.
-    const qsizetype perLine = std::max<qsizetype>(
-        1, static_cast<qsizetype>(
-               std::floor(pageWidth / metrics.horizontalAdvance(QLatin1Char('M')))));
-    QString rest = withoutTrailingBlanks(line);
-    do {
+    // Lines are laid out in the face's fixed cells: a line longer than the page goes on in the
+    // next line rather than being cut off, so no text is lost.
+    const double cell = metrics.horizontalAdvance(QLatin1Char('M'));
+    const int perLine = std::max(1, static_cast<int>(std::floor(device_.width() / cell)));
+    for (const PlacedLine& placed : placeWords(withoutTrailingBlanks(line), perLine)) {
         if (y_ > 0 && y_ + metrics.height() > pageHeight) {
             startPage();
         }
-        painter_->drawText(QPointF(0, y_ + metrics.ascent()), rest.left(perLine));
+        for (const PlacedWord& word : placed) {
+            drawWord(word, cell, y_ + metrics.ascent());
+        }
         y_ += metrics.lineSpacing();
-        rest.remove(0, perLine);
-    } while (!rest.isEmpty());
+    }
+}
+
+// Each word starts at its own cell, so a letter the face lacks (an emoji, a Chinese character,
+// drawn from another font with another width) cannot push the rest of the line aside.
+void QtPrinter::drawWord(const PlacedWord& word, double cell, double baseline) {
+    int column = word.column;
+    int lettersFrom = column;
+    QString letters;
+    const auto drawPendingLetters = [&] {
+        if (!letters.isEmpty()) {
+            drawLetters(letters, lettersFrom * cell, (column - lettersFrom) * cell, baseline);
+            letters.clear();
+        }
+    };
+    for (const TextCell& character : textCells(word.text)) {
+        if (character.picture) {
+            drawPendingLetters();
+            drawEmoji(word.text.mid(character.start, character.length), column * cell,
+                      character.columns * cell, baseline);
+        } else {
+            if (letters.isEmpty()) {
+                lettersFrom = column;
+            }
+            letters += word.text.mid(character.start, character.length);
+        }
+        column += character.columns;
+    }
+    drawPendingLetters();
+}
+
+// Letters that come out wider than their cells are narrowed to fit them.
+void QtPrinter::drawLetters(const QString& letters, double x, double room, double baseline) {
+    const double natural =
+        QFontMetricsF(painter_->font(), painter_->device()).horizontalAdvance(letters);
+    if (room <= 0 || natural <= room) {
+        painter_->drawText(QPointF(x, baseline), letters);
+        return;
+    }
+    painter_->save();
+    painter_->translate(x, baseline);
+    painter_->scale(room / natural, 1);
+    painter_->drawText(QPointF(0, 0), letters);
+    painter_->restore();
+}
+
+// Emoji fonts hold coloured bitmaps, which a PDF cannot take as a font's glyphs: the page would
+// show nothing where the emoji is. Each is drawn into a picture at the printer's resolution
+// instead, and the picture placed in its cells.
+void QtPrinter::drawEmoji(const QString& emoji, double x, double room, double baseline) {
+    const QFontMetricsF metrics(painter_->font(), painter_->device());
+    QImage picture(
+        QSize(static_cast<int>(std::ceil(room)), static_cast<int>(std::ceil(metrics.height()))),
+        QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) {
+        return;
+    }
+    constexpr double kInchesPerMeter = 1 / 0.0254;
+    picture.setDotsPerMeterX(
+        static_cast<int>(std::lround(device_.logicalDpiX() * kInchesPerMeter)));
+    picture.setDotsPerMeterY(
+        static_cast<int>(std::lround(device_.logicalDpiY() * kInchesPerMeter)));
+    picture.fill(Qt::transparent);
+    {
+        QPainter drawing(&picture);
+        drawing.setFont(painter_->font());
+        const double natural = QFontMetricsF(drawing.font(), &picture).horizontalAdvance(emoji);
+        const double shrink = natural > room ? room / natural : 1;
+        drawing.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawing.translate(0, metrics.ascent());
+        drawing.scale(shrink, shrink);
+        drawing.drawText(QPointF(0, 0), emoji);
+    }
+    painter_->drawImage(QPointF(x, baseline - metrics.ascent()), picture);
 }
 
 }  // namespace vorn

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "workspace/printer.h"
+#include "workspace/text_columns.h"
 
 class QPainter;
 class QPrinter;
@@ -38,6 +39,9 @@ private:
     void startPage();
     void applyFont();
     void drawTextLine(const QString& line);
+    void drawWord(const PlacedWord& word, double cell, double baseline);
+    void drawLetters(const QString& letters, double x, double room, double baseline);
+    void drawEmoji(const QString& emoji, double x, double room, double baseline);
 
     QPrinter& device_;
     QString printFolder_;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -28,6 +29,7 @@
 #include "qt/owner_window.h"
 #include "qt/qt_colors.h"
 #include "qt/qt_printer.h"
+#include "qt/text_boxes.h"
 #include "workspace/registry_file.h"
 
 namespace vorn {
@@ -117,7 +119,7 @@ int longMessage(const QString& text, Buttons buttons, Icon icon, const QString& 
         iconLabel->setAlignment(Qt::AlignTop);
         row->addWidget(iconLabel);
     }
-    auto* textBox = new QPlainTextEdit(text);
+    auto* textBox = new PlainTextBox(text);
     textBox->setReadOnly(true);
     textBox->setAccessibleName(title);
     textBox->setMinimumSize(700, 520);
@@ -183,10 +185,20 @@ int QtServices::msgBox(const QString& text, Buttons buttons, Icon icon, const QS
 
 std::optional<QString> QtServices::inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) {
+    return askForText(prompt, title, defaultText, QLineEdit::Normal);
+}
+
+std::optional<QString> QtServices::passwordBox(const QString& prompt, const QString& title) {
+    return askForText(prompt, title, QString(), QLineEdit::Password);
+}
+
+std::optional<QString> QtServices::askForText(const QString& prompt, const QString& title,
+                                              const QString& defaultText, int echoMode) {
     progress_.pause();
     QInputDialog dialog(ownerWindow());
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(static_cast<QLineEdit::EchoMode>(echoMode));
     dialog.setTextValue(defaultText);
     dialog.setMinimumWidth(360);
     if (dialog.exec() != QDialog::Accepted) {

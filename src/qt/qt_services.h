@@ -23,6 +23,7 @@ public:
     ~QtServices() override;
 
     int msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
     std::optional<int> chooseItem(const QString& prompt, const QString& title,
                                   const QStringList& items) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
@@ -51,6 +52,8 @@ private:
     QtPrinter& desktopPrinter();
 
     std::optional<QString> chooseFile(const FileDialogRequest& request, int acceptMode);
+    std::optional<QString> askForText(const QString& prompt, const QString& title,
+                                      const QString& defaultText, int echoMode);
 
     QString registryPath_;
     QString printFolder_;

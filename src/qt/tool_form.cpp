@@ -35,6 +35,20 @@ QLineEdit* ToolForm::addBox(const QString& caption, const char* labelName, const
     label->setBuddy(box);
     boxes_->addWidget(label, boxRow_, 0, Qt::AlignRight);
     boxes_->addWidget(box, boxRow_++, 1);
+    if (firstInput_ == nullptr) {
+        firstInput_ = box;
+    }
+    return box;
+}
+
+QLineEdit* ToolForm::addInformationBox(const QString& caption, const char* labelName,
+                                       const char* boxName) {
+    QLineEdit* box = addBox(caption, labelName, boxName);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    if (firstInput_ == box) {
+        firstInput_ = nullptr;
+    }
     return box;
 }
 
@@ -67,6 +81,9 @@ void ToolForm::finish() {
     layout->addLayout(body);
     layout->addStretch(1);
     window_->resize(900, 560);
+    if (firstInput_ != nullptr) {
+        firstInput_->setFocus();
+    }
 }
 
 }  // namespace vorn

@@ -17,6 +17,10 @@ public:
     ToolForm(QWidget* window, const QString& heading, const char* headingName);
 
     QLineEdit* addBox(const QString& caption, const char* labelName, const char* boxName);
+    // A box that shows a figure for information only: read-only and passed by Tab. The window
+    // opens in the first box of the other kind.
+    QLineEdit* addInformationBox(const QString& caption, const char* labelName,
+                                 const char* boxName);
     QLabel* addNote(const QString& text, const char* designName);
     QPushButton* addButton(const QString& caption, const char* designName);
     // Lays the buttons out beside the boxes.
@@ -30,6 +34,7 @@ private:
     QGridLayout* buttons_;
     int boxRow_ = 0;
     int buttonRow_ = 0;
+    QLineEdit* firstInput_ = nullptr;
 };
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -22,13 +23,17 @@ void ensureSodium() {
 }
 
 // A damaged or planted password file may ask for any cost; checking a password against it would
-// freeze the login for minutes or take gigabytes. Far above what this program writes (2 passes,
-// 64 MiB, one lane), these bounds refuse only such files.
-constexpr unsigned long long kMaxPasses = 16;
-constexpr unsigned long long kMaxMemoryKiB = 512ULL * 1024;
-constexpr unsigned long long kMaxLanes = 4;
+// freeze every login attempt or take gigabytes. The program writes 2 passes, 64 MiB and one lane;
+// four times that is the most a login spends.
+constexpr unsigned long long kCostHeadroom = 4;
+constexpr unsigned long long kMaxPasses = kCostHeadroom * crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr unsigned long long kMaxMemoryKiB =
+    kCostHeadroom * crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024;
+constexpr unsigned long long kMaxLanes = kCostHeadroom;
 
-bool costIsSane(const QString& storedHash) {
+}  // namespace
+
+bool PasswordLock::withinAllowedCost(const QString& storedHash) {
     static const QRegularExpression costs(
         QStringLiteral(R"(^\$argon2id\$v=19\$m=(\d{1,10}),t=(\d{1,10}),p=(\d{1,10})\$)"));
     const QRegularExpressionMatch match = costs.match(storedHash);
@@ -41,8 +46,6 @@ bool costIsSane(const QString& storedHash) {
     return memory <= kMaxMemoryKiB && passes >= 1 && passes <= kMaxPasses && lanes >= 1 &&
            lanes <= kMaxLanes;
 }
-
-}  // namespace
 
 PasswordLock::Cost PasswordLock::interactiveCost() {
     return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
@@ -76,7 +79,7 @@ bool PasswordLock::matches(const QString& storedItem, const QString& typed) {
     if (!isHash(storedItem)) {
         return storedItem == typed;
     }
-    if (!costIsSane(storedItem)) {
+    if (!withinAllowedCost(storedItem)) {
         return false;
     }
     const QByteArray stored = storedItem.toLatin1();
@@ -114,25 +117,41 @@ bool PasswordLock::store(const char* windowsPath, const QString& item) {
     }
 }
 
-bool PasswordLock::verify(const QString& typed) {
+PasswordLock::Check PasswordLock::check(const QString& typed) {
     const std::optional<QString> stored = readStoredItem();
-    if (!stored || !matches(*stored, typed)) {
-        return false;
+    if (!stored) {
+        return Check::Refused;
+    }
+    if (isHash(*stored) && !withinAllowedCost(*stored)) {
+        return Check::Damaged;
+    }
+    if (!matches(*stored, typed)) {
+        return Check::Refused;
     }
     // The file is rewritten after every login; a plain password left from an older
     // installation is replaced by its hash here.
     store(kLoginWritePath, isHash(*stored) ? *stored : hash(*stored));
-    return true;
+    return Check::Accepted;
+}
+
+QString PasswordLock::damagedFileMessage() const {
+    return QStringLiteral(
+               "The password file is damaged:\n%1\n\nIt asks for far more work than a "
+               "password check may take, so no password can be checked against it.\n\nTo "
+               "reset the password, delete this file and start Tabrix again: the factory "
+               "password then opens it.")
+        .arg(QDir::toNativeSeparators(drive_.resolve(QString::fromLatin1(kReadPath))));
 }
 
 std::optional<QString> PasswordLock::change(Services& services) {
     for (;;) {
-        const std::optional<QString> first = services.inputBox(QStringLiteral("newpw"));
+        // Password boxes: the new password is never shown while it is typed.
+        const std::optional<QString> first = services.passwordBox(QStringLiteral("newpw"));
         if (!first || first->isEmpty()) {
             return std::nullopt;
         }
         const std::optional<QString> second =
-            services.inputBox(QStringLiteral("Re-enter new PW"), QStringLiteral("Remember"));
+            services.passwordBox(QStringLiteral("Re-enter new PW"), QStringLiteral("Remember"));
         if (!second || second->isEmpty()) {
             return std::nullopt;
         }

@@ -29,9 +29,22 @@ public:
 
     PasswordLock(const Drive& drive, SequentialFiles& files, Cost cost = interactiveCost());
 
-    // The login check. A missing or unreadable password file counts as a wrong password. On
-    // success the file is rewritten holding the hash; a failed rewrite does not undo the login.
-    bool verify(const QString& typed);
+    // What the login check found.
+    enum class Check {
+        Accepted,  // the typed password is the stored one
+        Refused,   // it is not; or no password file could be read
+        Damaged,   // the file holds a hash no password can be checked against
+    };
+
+    // The login check. On success the file is rewritten holding the hash; a failed rewrite does
+    // not undo the login. A hash that asks for more work than the program ever writes (more than
+    // four times its passes, memory or lanes) or that is malformed makes the file damaged: it
+    // is refused at once, without hashing.
+    Check check(const QString& typed);
+    bool verify(const QString& typed) { return check(typed) == Check::Accepted; }
+
+    // The message for a damaged password file: where it is and how to reset it.
+    QString damagedFileMessage() const;
 
     // The password change: asks twice until both answers agree, then stores the new password.
     // Cancel or an empty answer abandons the change and leaves the file untouched. Returns the
@@ -41,6 +54,10 @@ public:
     // An Argon2id hash string of the password.
     QString hash(const QString& password) const;
     static bool isHash(const QString& item);
+    // Whether a stored hash names costs the login may spend: a well-formed Argon2id string with
+    // at most four times the passes, memory and lanes of interactiveCost() (2 passes, 64 MiB,
+    // one lane).
+    static bool withinAllowedCost(const QString& storedHash);
     static bool matches(const QString& storedItem, const QString& typed);
 
 private:

@@ -7,6 +7,7 @@
 #include "workspace/atomic_file.h"
 #include "workspace/date_text.h"
 #include "workspace/drive.h"
+#include "workspace/private_drive.h"
 #include "workspace/sorted_list.h"
 #include "workspace/text_codec.h"
 
@@ -88,7 +89,7 @@ bool ThoughtFolder::isTaken(const QString& name) const {
 }
 
 std::optional<QString> ThoughtFolder::save(const QString& text, const QDateTime& when) const {
-    if (!QDir().mkpath(path_)) {
+    if (!makePrivateFolder(path_)) {
         return std::nullopt;
     }
     const QString plain = thoughtName(when);
@@ -100,7 +101,7 @@ std::optional<QString> ThoughtFolder::save(const QString& text, const QDateTime&
         name = plain.chopped(4) + QStringLiteral("_%1.txt").arg(suffix);
     }
     const QByteArray bytes = fileBytes(text);
-    if (!writeFileAtomically(fileOf(name), bytes)) {
+    if (!writeFileAtomically(fileOf(name), bytes, kPrivateFileMode)) {
         return std::nullopt;
     }
     return name;

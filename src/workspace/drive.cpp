@@ -1,11 +1,15 @@
 #include "workspace/drive.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include "workspace/private_drive.h"
 
 namespace vorn {
 
@@ -69,7 +73,7 @@ QString Drive::chooseRoot(const QStringList& arguments) {
 }
 
 bool Drive::seed(const QString& root, const QString& installedTree) {
-    if (!QDir().mkpath(root)) {
+    if (!makePrivateFolder(root)) {
         return false;
     }
     if (installedTree.isEmpty() || !QFileInfo(installedTree).isDir()) {
@@ -86,8 +90,11 @@ bool Drive::seed(const QString& root, const QString& installedTree) {
         if (QFileInfo::exists(to)) {
             continue;
         }
-        ok = QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to) && ok;
-        QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+        ok = makePrivateFolder(QFileInfo(to).absolutePath()) && QFile::copy(from, to) && ok;
+        // The installed tree is read-only and readable by all; the user's copy is theirs alone.
+        const bool program = QFileInfo(from).isExecutable();
+        ::chmod(QFile::encodeName(to).constData(),
+                program ? kPrivateProgramMode : kPrivateFileMode);
     }
     return ok;
 }

@@ -21,7 +21,8 @@ public:
     // $XDG_DATA_HOME/vorn/drive (~/.local/share/vorn/drive).
     static QString chooseRoot(const QStringList& arguments);
     // Copies every file of the installed tree that the drive does not have yet; nothing the user
-    // has is overwritten. Returns false when the drive could not be created.
+    // has is overwritten. What it creates is the user's alone (folders 0700, files 0600).
+    // Returns false when the drive could not be created or a file not copied.
     static bool seed(const QString& root, const QString& installedTree);
     // The installed drive tree: $VORN_INSTALL_DRIVE, else ../share/vorn/drive from the program's
     // folder (the build tree links the source's data/drive there, so it looks like an install).

@@ -358,6 +358,20 @@ void FlexGrid::assignTexts(TextMatrix texts) {
     announceShape();
 }
 
+void FlexGrid::restore(const State& state) {
+    rows_ = state.texts.rows();
+    cols_ = state.texts.cols();
+    texts_ = state.texts;
+    colors_ = state.colors;
+    fixedRows_ = state.fixedRows;
+    fixedCols_ = state.fixedCols;
+    clampPositions();
+    announceShape();
+    emit appearanceChanged();
+    setCurrentCell(std::clamp(state.row, 0, std::max(rows_ - 1, 0)),
+                   std::clamp(state.col, 0, std::max(cols_ - 1, 0)));
+}
+
 void FlexGrid::arrangeRows(int first, std::span<const int> order) {
     const auto count = static_cast<long long>(order.size());
     if (first < 0 || first + count > rows_) {

@@ -113,6 +113,25 @@ public:
     // first+order[i] (a permutation); colours stay with the positions.
     void arrangeRows(int first, std::span<const int> order);
 
+    // ---- The grid as a whole, for undo --------------------------------------------------------
+    // Everything an edit of the matrix can change: texts (shared, copy on write), the colour
+    // of each position, the size, the fixed headings and the current cell.
+    struct State {
+        TextMatrix texts;
+        std::vector<OleColor> colors;  // empty: never painted
+        int fixedRows = 0;
+        int fixedCols = 0;
+        int row = 0;
+        int col = 0;
+        bool operator==(const State& other) const {
+            return texts.sharesCellsWith(other.texts) && colors == other.colors &&
+                   fixedRows == other.fixedRows && fixedCols == other.fixedCols;
+        }
+    };
+    State state() const { return {texts_, colors_, fixedRows_, fixedCols_, row_, col_}; }
+    // Puts a state back at once: one reset for the view, then the current cell as a move.
+    void restore(const State& state);
+
     // While a BulkUpdate is alive, cell and size changes are not announced one by one; a single
     // reset follows when the last one ends, so a million-cell fill repaints once.
     class BulkUpdate {

@@ -6,6 +6,7 @@
 
 #include "workspace/atomic_file.h"
 #include "workspace/drive.h"
+#include "workspace/private_drive.h"
 
 namespace vorn {
 
@@ -52,9 +53,8 @@ void writeLauncher(const QString& path, const QByteArray& script) {
         return;
     }
     current.close();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    constexpr mode_t kExecutable = 0755;
-    writeFileAtomically(path, script, kExecutable);
+    makePrivateFolder(QFileInfo(path).absolutePath());
+    writeFileAtomically(path, script, kPrivateProgramMode);
 }
 
 }  // namespace

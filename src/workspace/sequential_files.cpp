@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "workspace/atomic_file.h"
+#include "workspace/private_drive.h"
 #include "workspace/text_codec.h"
 
 namespace vorn {
@@ -357,6 +358,9 @@ void SequentialFiles::openOutput(int number, const QString& path) {
     auto ch = std::make_unique<Channel>();
     ch->path = path;
     ch->out = std::make_unique<AtomicFile>(path);
+    if (!privateFolder_.isEmpty() && isInside(path, privateFolder_)) {
+        ch->out->setMode(kPrivateFileMode);
+    }
     if (!ch->out->open()) {
         const QString why = ch->out->problem();
         throw FileError(

@@ -47,6 +47,8 @@ public:
     void openInput(int number, const QString& path, qint64 maxBytes = kSmallFileBytes);
     void openOutput(int number, const QString& path);
     bool isOpen(int number) const;
+    // Files written below this folder (the user's drive) are the user's alone, new or replaced.
+    void keepPrivateBelow(const QString& folder) { privateFolder_ = folder; }
 
     // Item input: blanks are skipped; a double-quoted item yields the text inside the quotes
     // (commas kept, a doubled quote read as one) and consumes the separator after it; otherwise
@@ -94,6 +96,7 @@ private:
 
     std::array<std::unique_ptr<Channel>, kLastNumber + 1> channels_;
     qsizetype readPiece_;
+    QString privateFolder_;
 };
 
 // Lists file names matching a pattern such as "c:\vorn\thoughts\*.txt" one at a time: the first

@@ -48,6 +48,11 @@ public:
     // Input box: the typed text, or nothing when the user cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
                                             const QString& defaultText = {}) = 0;
+    // An input box whose typed text is never shown, for a password. A service without one asks
+    // with the input box.
+    virtual std::optional<QString> passwordBox(const QString& prompt, const QString& title = {}) {
+        return inputBox(prompt, title);
+    }
     // A choice of one of `items` (at least one), the first proposed: the chosen index, or nothing
     // when the user cancelled.
     virtual std::optional<int> chooseItem(const QString& prompt, const QString& title,

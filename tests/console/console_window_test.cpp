@@ -198,7 +198,13 @@ TEST_F(ConsoleWindowTest, HasEveryControlWithItsCaptionAndToolTip) {
         const auto found = window_.findChildren<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_EQ(found.size(), 1);
         const QWidget* control = found.front();
-        EXPECT_EQ(control->accessibleDescription(), QString::fromLatin1(c.name));
+        // The two "Home" buttons say what they do before their design name.
+        const QString name = QString::fromLatin1(c.name);
+        if (name.startsWith(QLatin1String("cmdHom"))) {
+            EXPECT_TRUE(control->accessibleDescription().endsWith("(" + name + ")"));
+        } else {
+            EXPECT_EQ(control->accessibleDescription(), name);
+        }
         EXPECT_EQ(captionOf(control), c.caption);
         EXPECT_EQ(control->toolTip(), c.toolTip);
         EXPECT_EQ(control->isHidden(), c.start == Start::Hidden);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <ostream>
 
@@ -77,11 +78,6 @@ TEST(CellCipherTest, EachCharacterMeetsTheKeyOfItsPosition) {
         {"a key below 128 turns a letter into a space: a 61 ^ 41 = 20", "  a",
          chars({0x00C4, 0x00E3, 0x0020})},
         {"entry 4 is 0 and leaves its character", "AAAz", chars({0x00A5, 0x201A, 0x0000, u'z'})},
-        {"a character without a code keeps its place", chars({0x4E2D, u'A'}),
-         chars({0x4E2D, 0x201A})},
-        {"a C1 control the code page replaced is left alone", chars({0x0080}), chars({0x0080})},
-        {"a surrogate pair is one character", chars({0xD83D, 0xDE00, u'A', u'A'}),
-         chars({0xD83D, 0xDE00, 0x201A, 0x0000})},
     };
     for (const CipherCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +109,7 @@ TEST(CellCipherTest, EveryCharacterOfTheCodePageComesBackAtEveryPosition) {
         for (int position = 1; position <= CellCipher::kKeyCount + 1; ++position) {
             const QString plain = QString(position - 1, u'.') + character;
             const QString once = cipher.apply(plain);
-            ASSERT_EQ(once.size(), plain.size());
+            ASSERT_NE(once, plain) << "code " << code << " position " << position;
             ASSERT_EQ(cipher.apply(once), plain) << "code " << code << " position " << position;
         }
     }
@@ -149,9 +145,130 @@ TEST(CellCipherTest, TwiceRestoresRandomTextsUnderRandomTables) {
     }
 }
 
-// Encrypted texts hold control characters, quotes and commas. Every character the
-// transformation can produce, alone, between others and at either end of a cell, and whole
-// encrypted texts, come back unchanged from the native file.
+bool holdsDelimiter(const QString& text) {
+    return text.contains(u',') || text.contains(u'"') || text.contains(u'\r') ||
+           text.contains(u'\n');
+}
+
+// A text holding a delimiter but not one ASCII letter, digit or blank may be a cell an earlier
+// version enciphered (it wrote a delimiter where an accented letter met its key): the command
+// deciphers it, and enciphering the result gives the new form rather than this text again.
+bool couldBeAnEarlierCell(const QString& text) {
+    static const QRegularExpression plainCharacter(QStringLiteral("[A-Za-z0-9 ]"));
+    return holdsDelimiter(text) && !text.contains(plainCharacter);
+}
+
+// Whatever the letters, an encrypted text holds no comma, double quote, CR or LF, so an
+// exported file of encrypted cells reads back cell for cell; and it decrypts again.
+TEST(CellCipherTest, EncryptedTextNeverHoldsADelimiter) {
+    const CellCipher cipher(defaultKeyTable());
+    QStringList plains{QStringLiteral("ábc"),
+                       QStringLiteral("Élan"),
+                       QStringLiteral("ïx"),
+                       QStringLiteral("naïve, café"),
+                       QStringLiteral("São Paulo, \"Brasil\""),
+                       QStringLiteral("Smith, John"),
+                       QStringLiteral("line one\r\nline two"),
+                       QStringLiteral("Ærø\r\nÅland")};
+    // Every character of the code page at every position, after letters.
+    for (int code = 0; code < 256; ++code) {
+        for (int position = 1; position <= CellCipher::kKeyCount + 1; ++position) {
+            plains << QString(position - 1, u'x') + codePageCharacter(code);
+        }
+    }
+    // Every text of one or two characters of the code page.
+    for (int first = 0; first < 256; ++first) {
+        plains << codePageCharacter(first);
+        for (int second = 0; second < 256; ++second) {
+            plains << codePageCharacter(first) + codePageCharacter(second);
+        }
+    }
+    // Every word of up to three letters of the code page above ASCII (accented letters).
+    QStringList accented;
+    for (int code = 128; code < 256; ++code) {
+        if (codePageCharacter(code).at(0).isLetter()) {
+            accented << codePageCharacter(code);
+        }
+    }
+    for (const QString& a : accented) {
+        for (const QString& b : accented) {
+            plains << a + b;
+            for (const QString& c : accented) {
+                plains << a + b + c;
+            }
+        }
+    }
+    for (const QString& plain : plains) {
+        const QString once = cipher.apply(plain);
+        ASSERT_FALSE(holdsDelimiter(once)) << plain.toStdString() << " -> " << once.toStdString();
+        if (!couldBeAnEarlierCell(plain)) {
+            ASSERT_EQ(cipher.apply(once), plain) << plain.toStdString();
+        }
+    }
+}
+
+// Letters the code page has no byte for are enciphered too, never left readable, and come back.
+TEST(CellCipherTest, CharactersOutsideTheCodePageAreEncipheredToo) {
+    const CellCipher cipher(defaultKeyTable());
+    const QString plains[] = {
+        QStringLiteral("Ł"),         QStringLiteral("東京"),   QString::fromUcs4(U"🙂"),
+        QStringLiteral("Łódź, 12"),  QStringLiteral("Ελλάδα"), QStringLiteral("a🙂b,\"c\""),
+        chars({0x0080, u'A'}),       chars({0xD83D}),  // a C1 control; half a surrogate pair
+        QString(150, QChar(0x4E2D)),
+    };
+    for (const QString& plain : plains) {
+        SCOPED_TRACE(plain.toStdString());
+        const QString once = cipher.apply(plain);
+        EXPECT_FALSE(holdsDelimiter(once));
+        for (const QChar ch : plain) {
+            if (ch.unicode() > 0xFF) {
+                EXPECT_FALSE(once.contains(ch))
+                    << "left readable: U+" << std::hex << static_cast<int>(ch.unicode());
+            }
+        }
+        EXPECT_EQ(cipher.apply(once), plain);
+    }
+}
+
+// Cells the earlier version of the program enciphered (each character with its key, a comma,
+// quote or line end kept in the cipher where an accented letter met its key) decrypt with the
+// same command.
+TEST(CellCipherTest, CellsEncipheredByTheEarlierVersionStillDecrypt) {
+    const CellCipher cipher(defaultKeyTable());
+    struct Case {
+        const char16_t* plain;
+        const char16_t* earlier;
+    };
+    const Case cases[] = {
+        {u"Hello, World",
+         u"\x2039\x20ac\x00f5\x00bf\x009d\x20ac\x00cb\x2026\x00e2\x00ab\x201a\x008f"},
+        {u"Smith, John \"Jr\"",
+         u"\x0090\x02c6\x00f0\x00a7\x0161\x20ac\x00cb\x02dc\x00e2\x00b1\x20ac\x00cb\x00be\x00d7"
+         u"\x00b1"
+         u"\x00ee"},
+        {u"\x00e1"
+         u"bc",
+         u"\x0022\x2021\x00fa"},
+        {u"Caf\x00e9, Paris",
+         u"\x20ac\x201e\x00ff\x003a\x00de\x0152\x00bb\x00b3\x00ff\x00b0\x009d"},
+        {u"\x00c9lan", u"\x000a\x2030\x00f8\x00bd"},
+        {u"\x00efx", u"\x002c\x009d"},
+        {u"1,234.50", u"\x00f2\x00c9\x00ab\x00e0\x00c6\x201a\x00de\x00e2"},
+        {u"line one\r\nline two",
+         u"\x00af\x0152\x00f7\x00b6\x00d2\x00c3\x2026\x00b7\x20ac\x00d3\x201a\x201a\x00f2\x00f8"
+         u"\x00e3"
+         u"\x00b8\x00a8\x00bb"},
+    };
+    for (const Case& c : cases) {
+        const QString plain = QString::fromUtf16(c.plain);
+        SCOPED_TRACE(plain.toStdString());
+        EXPECT_EQ(cipher.apply(QString::fromUtf16(c.earlier)), plain);
+    }
+}
+
+// Encrypted texts may hold control characters, and those of earlier versions quotes and commas.
+// Every such character, alone, between others and at either end of a cell, and whole encrypted
+// texts, come back unchanged from the native file.
 TEST(CellCipherTest, EncryptedCellsSurviveTheNativeFile) {
     const CellCipher cipher(defaultKeyTable());
     QStringList texts;

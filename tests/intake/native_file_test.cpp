@@ -247,7 +247,6 @@ TEST_F(NativeFileTest, EveryLoadFailureGivesTheOneMessageAndKeepsTheInputSource)
     };
     const Case cases[] = {
         {"missing file", std::nullopt, false},
-        {"cancel in the dialog", std::nullopt, true},
         {"empty file", QByteArray(), false},
         {"count is not a number", "two\r\n2\r\n" + kExample.mid(6), false},
         {"count is negative", "-1\r\n2\r\n\"a\"\r\n\"b\"\r\n", false},
@@ -279,6 +278,23 @@ TEST_F(NativeFileTest, EveryLoadFailureGivesTheOneMessageAndKeepsTheInputSource)
         EXPECT_EQ(ws_.InitRows, -7);
         EXPECT_FALSE(files_.isOpen(kNativeInputFile));
     }
+}
+
+// Cancel is the user changing their mind, not a failure: no message, nothing loaded, and the
+// input source window stays for another choice.
+TEST_F(NativeFileTest, CancelInTheOpenDialogIsNoFailure) {
+    ws_.InitRows = -7;
+    services_.answerOpenFile(std::nullopt);
+
+    EXPECT_FALSE(loadNativeFile(session_));
+
+    EXPECT_EQ(services_.callsOf("openFile").size(), 1u);
+    EXPECT_TRUE(services_.callsOf("msgBox").empty());
+    EXPECT_TRUE(windows_.log.isEmpty()) << windows_.log.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(windows_.console);
+    EXPECT_FALSE(ws_.FileLoading);
+    EXPECT_FALSE(services_.isBusy());
+    EXPECT_EQ(ws_.InitRows, -7);
 }
 
 TEST_F(NativeFileTest, HugeCountsFailAtOnceWithoutAllocating) {
@@ -369,8 +385,10 @@ TEST_F(NativeFileTest, LoadSetsTheProgramWideState) {
     EXPECT_EQ(ws_.BookRows, 7);
     EXPECT_EQ(ws_.BookCols, 8);
 
+    // What was loaded is the initial matrix Restore Matrix Data gives back, even after the
+    // console was started empty.
+    EXPECT_FALSE(ws_.NoInitialMatrix);
     // Not the loader's to change.
-    EXPECT_TRUE(ws_.NoInitialMatrix);
     EXPECT_TRUE(ws_.MarkSet);
     EXPECT_FALSE(ws_.FileLoading);
 }

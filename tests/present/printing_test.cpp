@@ -1,12 +1,14 @@
 #include "present/ui/printing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -157,6 +159,44 @@ TEST_F(RecordListingTest, PrintingAgainWithoutRetypingLooksUpTheLeftoverTexts) {
     printRecords(session_, sheet_, kNow);
     // Both boxes were left empty, which is the identifier of the corner cell.
     EXPECT_EQ(headerLines(), QStringList({headers(0, 1)}));
+}
+
+// The columns are counted in character cells on paper: a wide letter or an emoji takes two, an
+// accent on its letter none, whatever the number of code units that hold them.
+TEST_F(RecordListingTest, PaddingCountsTheWidthOnPaperNotTheCodeUnits) {
+    struct Case {
+        const char* value;
+        int columns;
+    };
+    const Case cases[] = {
+        {"\U0001F642 Ann", 6},        // an emoji: two code units, two cells
+        {"\u6771\u4EAC", 4},          // two wide letters in two code units
+        {"\U0001F44D\U0001F3FD", 2},  // thumbs up with a skin tone: four code units
+        {"\U0001F1E9\U0001F1EA", 2},  // a flag: two regional letters
+        {"Zoe\u0308", 3},             // an accent written after its letter
+        {"\u2764\uFE0F", 2},          // a heart asked to show as a picture
+    };
+    for (const Case& c : cases) {
+        const QString value = QString::fromUtf8(c.value);
+        SCOPED_TRACE(value.toStdString());
+        sheet_.grdPrint.setTextAt(1, 1, value);
+        printer().events.clear();
+        printRange(QStringLiteral("10"), QStringLiteral("10"));
+        const QString expected = QStringLiteral("  Name") + QString(23, QLatin1Char(' ')) + value +
+                                 QString(30 - c.columns, QLatin1Char(' ')) +
+                                 QStringLiteral("Name") + QString(23, QLatin1Char(' ')) +
+                                 QStringLiteral("Bob");
+        EXPECT_TRUE(printer().lines().contains(expected));
+    }
+    // The field identifier is padded the same way.
+    sheet_.grdPrint.setTextAt(0, 2, QString::fromUtf8("\u91D1\u984D"));
+    printer().events.clear();
+    printRange(QStringLiteral("10"), QStringLiteral("10"));
+    const QString wide = QString::fromUtf8("\u91D1\u984D");
+    EXPECT_TRUE(printer().lines().contains(QStringLiteral("  ") + wide +
+                                           QString(23, QLatin1Char(' ')) + QStringLiteral("12.50") +
+                                           QString(25, QLatin1Char(' ')) + wide +
+                                           QString(23, QLatin1Char(' ')) + QStringLiteral("7")));
 }
 
 TEST_F(RecordListingTest, UnknownIdentifierIsReportedAndNothingIsPrinted) {
@@ -478,6 +518,79 @@ TEST_F(RecordListingTest, WithoutAPrinterTheListingBecomesAPdfInThePrintFolder) 
                            "Record # 3 Record # 4", "Name Cy Name", "Amount 100 Amount"}));
 }
 
+struct PdfWord {
+    QString text;
+    double xMin = 0;
+    double yMin = 0;
+};
+
+// Every word of a PDF with the place pdftotext finds it at, in reading order.
+std::vector<PdfWord> pdfWords(const QString& file) {
+    QProcess reader;
+    reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                 {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    std::vector<PdfWord> words;
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
+        return words;
+    }
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re"));
+    const QString page = QString::fromUtf8(reader.readAllStandardOutput());
+    for (auto match = word.globalMatch(page); match.hasNext();) {
+        const auto found = match.next();
+        words.push_back(
+            {found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()});
+    }
+    return words;
+}
+
+// On paper the right-hand column starts at the same place on every line, whatever letters the
+// left-hand text holds: emoji and wide letters take exactly the cells the padding gave them.
+TEST_F(RecordListingTest, RightHandColumnLinesUpOnPaperAfterEmojiAndWideLetters) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QTemporaryDir drive;
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    QtPrinter desktop(device, drive.filePath(QStringLiteral("VORN/Print")));
+    DesktopPrinterServices services(desktop);
+    Session session{ws_, services, drive_.drive(), files_, windows_, info_};
+    testing::setRows(sheet_.grdPrint, {{"", "Name", "Amount", "Note", "City"},
+                                       {"10", "\U0001F642\U0001F642 Ann", "12.50",
+                                        "Zoe\u0308 \U0001F44D\U0001F3FD", "\u6771\u4EAC x"},
+                                       {"20", "Bob", "7", "", ""}});
+    sheet_.Text1 = QStringLiteral("10");
+    sheet_.Text2 = QStringLiteral("10");
+    printRecords(session, sheet_, kNow);
+    const QString file = services.callsOf(QStringLiteral("msgBox")).at(0).text.section('\n', 1);
+
+    // The right-hand identifiers are the second word of their name on a line.
+    std::vector<double> rightColumn;
+    for (const QString name : {"Name", "Amount", "Note", "City"}) {
+        std::vector<double> places;
+        for (const PdfWord& w : pdfWords(file)) {
+            if (w.text == name) {
+                places.push_back(w.xMin);
+            }
+        }
+        ASSERT_EQ(places.size(), 2u) << name.toStdString();
+        rightColumn.push_back(places[1]);
+    }
+    for (std::size_t i = 1; i < rightColumn.size(); ++i) {
+        EXPECT_NEAR(rightColumn[i], rightColumn[0], 0.5) << "line " << i + 1;
+    }
+
+    // A PDF cannot show an emoji font's coloured glyphs: each of the three emoji is a picture.
+    QProcess images;
+    images.start(QStandardPaths::findExecutable(QStringLiteral("pdfimages")),
+                 {QStringLiteral("-list"), file});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    const QStringList listed =
+        QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(listed.size() - 2, 3 * 2) << "a picture and its transparency mask per emoji";
+}
+
 // The file the set-up dialog shows is the one written, even a few seconds later; the next
 // printout goes to a file of its own.
 TEST(DesktopPrinter, PrintoutGoesToTheFileTheSetUpProposedThenToANewOne) {
@@ -499,6 +612,25 @@ TEST(DesktopPrinter, PrintoutGoesToTheFileTheSetUpProposedThenToANewOne) {
     EXPECT_NE(next, proposed);
     EXPECT_TRUE(QFile::exists(next));
     EXPECT_TRUE(QFile::exists(proposed));
+}
+
+// A printout may hold a PassKey table: its file and the print folder are the user's alone,
+// whatever the umask.
+TEST(DesktopPrinter, APrintoutFileIsTheUsersAlone) {
+    const mode_t oldUmask = ::umask(022);
+    QTemporaryDir drive;
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    const QString folder = drive.filePath(QStringLiteral("VORN/Print"));
+    QtPrinter desktop(device, folder);
+    desktop.printLine(QStringLiteral("PassKey"));
+    const QString file = desktop.endDocument();
+    ::umask(oldUmask);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 TEST(DesktopPrinter, UnwritablePrintFolderIsAServiceError) {

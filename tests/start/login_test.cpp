@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,6 +35,12 @@ void expectHashedFile(const TempDrive& drive, const QString& password) {
     EXPECT_EQ(bytes.count('\n'), 1);
     EXPECT_FALSE(bytes.contains(password.toUtf8()));
     EXPECT_TRUE(PasswordLock::matches(storedItem(drive), password));
+}
+
+// A stored hash with other costs in place of its own.
+QString withCosts(QString hash, const char* costs) {
+    static const QRegularExpression named(QStringLiteral(R"(m=\d+,t=\d+,p=\d+)"));
+    return hash.replace(named, QString::fromLatin1(costs));
 }
 
 TEST(PasswordLockTest, FactoryPasswordOpensTheInstalledLockExactly) {
@@ -94,27 +101,65 @@ TEST(PasswordLockTest, MissingOrUnreadablePasswordFileIsAWrongPassword) {
     EXPECT_FALSE(drive.exists("\\VORN\\Bolk82\\x"));
 }
 
-// A file whose hash asks for absurd work (billions of passes, gigabytes) or that is far larger
-// than a password file must fail the login at once instead of freezing it.
-TEST(PasswordLockTest, DamagedCostsOrAHugeFileAreAWrongPassword) {
+// The costs a stored hash may name: at most four times what the program writes (2 passes,
+// 64 MiB, one lane), each on its own; anything else is refused without hashing.
+TEST(PasswordLockTest, StoredCostsAreAllowedUpToFourTimesOurs) {
+    struct Case {
+        const char* costs;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"m=65536,t=2,p=1", true},     // what the program writes
+        {"m=262144,t=8,p=4", true},    // four times each
+        {"m=8,t=1,p=1", true},         // cheaper is fine
+        {"m=262145,t=2,p=1", false},   // a KiB over 256 MiB
+        {"m=65536,t=9,p=1", false},    // nine passes
+        {"m=65536,t=2,p=5", false},    // five lanes
+        {"m=524288,t=16,p=4", false},  // the planted file that froze each login for 20 s
+        {"m=8,t=4294967295,p=1", false}, {"m=4194304,t=1,p=1", false},     {"m=8,t=0,p=1", false},
+        {"m=8,t=1,p=0", false},          {"m=99999999999,t=1,p=1", false},
+    };
+    const QString hash = QStringLiteral("$argon2id$v=19$%1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaA");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.costs);
+        EXPECT_EQ(PasswordLock::withinAllowedCost(hash.arg(QLatin1String(c.costs))), c.allowed);
+    }
+    for (const char* malformed :
+         {"$argon2id$v=19$m=65536,t=2$c2FsdA$aGFzaA", "$argon2id$v=16$m=65536,t=2,p=1$c2FsdA$aA",
+          "$argon2id$", "$argon2i$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"}) {
+        SCOPED_TRACE(malformed);
+        EXPECT_FALSE(PasswordLock::withinAllowedCost(QString::fromLatin1(malformed)));
+    }
+    SequentialFiles files;
+    TempDrive drive;
+    EXPECT_TRUE(PasswordLock::withinAllowedCost(
+        PasswordLock(drive.drive(), files).hash(QStringLiteral("pw"))));
+}
+
+// A file whose hash asks for too much work, or is malformed, is damaged: the login says so at
+// once instead of hashing for seconds and calling the right password wrong.
+TEST(PasswordLockTest, AHashTooCostlyOrMalformedMakesTheFileDamaged) {
     TempDrive drive;
     SequentialFiles files;
     PasswordLock lock(drive.drive(), files, PasswordLock::minimalCost());
     const QString good = lock.hash("pw");
     ASSERT_TRUE(PasswordLock::matches(good, "pw"));
-    const QRegularExpression costs(QStringLiteral(R"(m=\d+,t=\d+,p=\d+)"));
-    const char* damaged[] = {"m=8,t=4294967295,p=1", "m=4194304,t=1,p=1", "m=8,t=1,p=255",
-                             "m=8,t=0,p=1", "m=99999999999,t=1,p=1"};
-    for (const char* cost : damaged) {
+    for (const char* cost : {"m=524288,t=16,p=4", "m=8,t=4294967295,p=1", "m=8,t=1,p=255",
+                             "m=8,t=0,p=1", "m=99999999999,t=1,p=1", "garbage"}) {
         SCOPED_TRACE(cost);
-        QString stored = good;
-        stored.replace(costs, QString::fromLatin1(cost));
+        const QString stored = withCosts(good, cost);
         ASSERT_NE(stored, good);
         drive.write(kPasswordFile, "\"" + stored.toLatin1() + "\"\r\n");
+        EXPECT_EQ(lock.check("pw"), PasswordLock::Check::Damaged);
         EXPECT_FALSE(lock.verify("pw"));
     }
+    drive.write(kPasswordFile, "\"" + good.toLatin1() + "\"\r\n");
+    EXPECT_EQ(lock.check("wrong"), PasswordLock::Check::Refused);
+    EXPECT_EQ(lock.check("pw"), PasswordLock::Check::Accepted);
+
+    // Far larger than a password file: not read, so nothing can match.
     drive.write(kPasswordFile, "\"pw\"\r\n" + QByteArray(2 << 20, ' '));
-    EXPECT_FALSE(lock.verify("pw"));
+    EXPECT_EQ(lock.check("pw"), PasswordLock::Check::Refused);
     EXPECT_FALSE(files.isOpen(1));
 }
 
@@ -128,7 +173,9 @@ TEST(PasswordLockTest, ChangeAsksAgainUntilBothAnswersAgree) {
     services.answerInput(QString("n3w pass"));
     services.answerInput(QString("n3w pass"));
     EXPECT_EQ(lock.change(services), QString("n3w pass"));
-    const auto prompts = services.callsOf("inputBox");
+    // Both prompts are password boxes: the new password is never shown while it is typed.
+    EXPECT_TRUE(services.callsOf("inputBox").empty());
+    const auto prompts = services.callsOf("passwordBox");
     ASSERT_EQ(prompts.size(), 4u);
     EXPECT_EQ(prompts[0].text, "newpw");
     EXPECT_EQ(prompts[0].title, "");
@@ -214,6 +261,32 @@ TEST_F(LoginWindowTest, WrongPasswordWarnsAndKeepsTheWindowOpen) {
     EXPECT_EQ(call.title, "Login");
     EXPECT_EQ(call.buttons, Buttons::Ok);
     EXPECT_EQ(login.txtPassword->selectedText(), "PASS");
+}
+
+// The right password against a damaged file: the message says the file is damaged, where it
+// is and how to reset it, and the window stays for another try.
+TEST_F(LoginWindowTest, ADamagedPasswordFileIsReportedAsSuch) {
+    const QString costly = withCosts(lock_.hash(QStringLiteral("pass")), "m=262145,t=1,p=1");
+    drive_.write(kPasswordFile, "\"" + costly.toLatin1() + "\"\r\n");
+    LoginWindow login(lock_, services_);
+    login.show();
+    QTest::keyClicks(login.txtPassword, "pass");
+    QTest::keyClick(login.txtPassword, Qt::Key_Return);
+
+    EXPECT_FALSE(login.OK);
+    EXPECT_TRUE(login.isVisible());
+    ASSERT_EQ(services_.callsOf("msgBox").size(), 1u);
+    const auto call = services_.callsOf("msgBox")[0];
+    const QString path = QDir::toNativeSeparators(drive_.drive().resolve(kPasswordFile));
+    EXPECT_EQ(call.text,
+              "The password file is damaged:\n" + path +
+                  "\n\nIt asks for far more work than a password check may take, so no password "
+                  "can be checked against it.\n\nTo reset the password, delete this file and "
+                  "start Tabrix again: the factory password then opens it.");
+    EXPECT_EQ(call.title, "Login");
+    EXPECT_EQ(call.icon, Icon::Critical);
+    EXPECT_EQ(call.buttons, Buttons::Ok);
+    EXPECT_EQ(login.txtPassword->selectedText(), "pass");
 }
 
 TEST_F(LoginWindowTest, EnterWithTheRightPasswordLogsIn) {

@@ -90,5 +90,24 @@ TEST_F(SaveLoadFlowTest, NewMatrixTypedSavedAndLoadedBack) {
     EXPECT_TRUE(services_->callsOf("msgBox").size() == 1u);  // only the confirmation
 }
 
+// Cancel in the open dialog of "Tabrix Database" is no failure: no message, and the input
+// source window stays with its options ready for another choice.
+TEST_F(SaveLoadFlowTest, CancelInTheOpenDialogKeepsTheInputSourceQuietly) {
+    app_->showInputSource();
+    InputSourceWindow* source = app_->inputSourceWindow();
+    ASSERT_NE(source, nullptr);
+    services_->answerOpenFile(std::nullopt);
+
+    source->optFileSelect->click();
+    QApplication::processEvents();
+
+    EXPECT_EQ(services_->callsOf("openFile").size(), 1u);
+    EXPECT_TRUE(services_->callsOf("msgBox").empty());
+    ASSERT_EQ(app_->inputSourceWindow(), source);
+    EXPECT_TRUE(source->isVisible());
+    EXPECT_FALSE(source->optFileSelect->isChecked());
+    EXPECT_EQ(app_->consoleWindow(), nullptr);
+}
+
 }  // namespace
 }  // namespace vorn

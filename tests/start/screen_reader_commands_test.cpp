@@ -48,7 +48,7 @@ TEST_F(ScreenReaderCommandsTest, StartScreenTextsArePressedLikeButtons) {
     services_->answerInput(std::nullopt);
     testing::doAccessibleAction(start->lblMaker, QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
-    const auto asked = services_->callsOf("inputBox");
+    const auto asked = services_->callsOf("passwordBox");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, "newpw");
 }

@@ -112,6 +112,12 @@ std::optional<QString> ScriptedServices::inputBox(const QString& prompt, const Q
     return take(inputAnswers_, QStringLiteral("input box"), std::optional<QString>());
 }
 
+std::optional<QString> ScriptedServices::passwordBox(const QString& prompt, const QString& title) {
+    calls_.push_back(
+        {QStringLiteral("passwordBox"), prompt, title, Buttons::OkCancel, Icon::None, QString()});
+    return take(inputAnswers_, QStringLiteral("password box"), std::optional<QString>());
+}
+
 std::optional<int> ScriptedServices::chooseItem(const QString& prompt, const QString& title,
                                                 const QStringList& items) {
     calls_.push_back({QStringLiteral("choose"), prompt, title, Buttons::OkCancel, Icon::None,

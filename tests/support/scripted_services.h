@@ -56,8 +56,8 @@ private:
 
 // One recorded call to a service.
 struct ServiceCall {
-    QString kind;  // "msgBox", "inputBox", "choose", "openFile", "saveFile", "font", "color",
-                   // "printer", "shell", "start", "registry", "userName"
+    QString kind;  // "msgBox", "inputBox", "passwordBox", "choose", "openFile", "saveFile",
+                   // "font", "color", "printer", "shell", "start", "registry", "userName"
     QString text;  // message, prompt, target, command line or key
     QString title;
     Buttons buttons = Buttons::Ok;
@@ -110,6 +110,8 @@ public:
     int msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
+    // Answered from the input box's queue, recorded as "passwordBox".
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
     std::optional<int> chooseItem(const QString& prompt, const QString& title,
                                   const QStringList& items) override;
     std::optional<QString> openFileDialog(const FileDialogRequest& request) override;

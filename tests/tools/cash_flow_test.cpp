@@ -146,9 +146,8 @@ TEST_F(CashSheetTest, BadDataStopsWithTheInputError) {
         QString rate;
         int rows;
     };
-    for (const Case& k :
-         {Case{"a word among the flows", 5, "10", 0}, Case{"a rate that is no number", 0, "ten", 0},
-          Case{"122 periods", 0, "10", 123}}) {
+    for (const Case& k : {Case{"a word among the flows", 5, "10", 0},
+                          Case{"a rate that is no number", 0, "ten", 0}}) {
         SCOPED_TRACE(k.what);
         SetUp();
         services_.clearCalls();

@@ -59,6 +59,10 @@ TEST_F(CliInputsTest, StatisticsReadCsvAsOtherProgramsWriteIt) {
     EXPECT_EQ(name.status, 1);
     EXPECT_TRUE(name.err.contains("\"Smith, J\" is not a number")) << name.err.toStdString();
 
+    // A file of one column, as R's write.csv of a vector or a spreadsheet column gives it.
+    const QString single = file("single.csv", "v\n1\n2\n6\n");
+    EXPECT_EQ(json({"stats", "--json", single, "v"})["mean"].toDouble(), 3);
+
     // Semicolons and decimal commas from a German spreadsheet are read as text of the field.
     const QString german = file("de.csv", "Kunde;Menge\nA;4\nB;6\n");
     EXPECT_EQ(json({"stats", "--json", german, "Menge"})["mean"].toDouble(), 5);

@@ -175,10 +175,6 @@ TEST_F(MerlinSheetTest, RefusedInputsShowTheInputErrorAndComputeNothing) {
         QStringList series;
         QString a, alpha;
     };
-    QStringList fiftyOne;
-    for (int i = 0; i < 51; ++i) {
-        fiftyOne << QString::number(i);
-    }
     const std::vector<Case> cases{
         {"alpha 1", {"1", "2", "3"}, "0", "1"},
         {"alpha 0", {"1", "2", "3"}, "0", "0"},
@@ -186,7 +182,6 @@ TEST_F(MerlinSheetTest, RefusedInputsShowTheInputErrorAndComputeNothing) {
         {"A a letter", {"1", "2", "3"}, "x", "0.3"},
         {"a word in the series", {"1", "two", "3"}, "0", "0.3"},
         {"an empty cell", {"1", "", "3"}, "0", "0.3"},
-        {"51 records", fiftyOne, "0", "0.3"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -182,9 +182,9 @@ TEST_F(PassKeyTableTest, RegenerateUsesTheStoredWidthOrFails) {
     ws_.PassKeyOption = 3;
     EXPECT_FALSE(regeneratePassKeys(session_, sheet));  // nothing stored yet
     expectDataError();
-    EXPECT_TRUE(ws_.FreshCell);  // the request stays as it was
+    // With nothing to regenerate from, the request goes: the next Generate asks for a width.
+    EXPECT_FALSE(ws_.FreshCell);
 
-    ws_.FreshCell = false;
     services_.answerInput("5.5");  // rounds to 6, halves to even
     ASSERT_TRUE(generatePassKeys(session_, sheet));
     EXPECT_EQ(sheet.grdPass.tag(), "6");
@@ -198,6 +198,20 @@ TEST_F(PassKeyTableTest, RegenerateUsesTheStoredWidthOrFails) {
     ASSERT_TRUE(generatePassKeys(session_, sheet));
     EXPECT_TRUE(services_.allAnswersUsed());
     Q_UNUSED(before);
+}
+
+// A console cell entered while the window is open sets the request too; with no width stored it
+// fails once, and the next Generate asks instead of failing for good.
+TEST_F(PassKeyTableTest, ARequestWithNoStoredWidthFailsOnceOnly) {
+    ws_.PassKeyOption = 1;
+    ws_.FreshCell = true;
+    EXPECT_FALSE(generatePassKeys(session_, sheet));
+    expectDataError();
+
+    services_.answerInput("4");
+    ASSERT_TRUE(generatePassKeys(session_, sheet));
+    EXPECT_EQ(sheet.grdPass.textAt(31, 12).size(), 4);
+    EXPECT_TRUE(services_.allAnswersUsed());
 }
 
 TEST_F(PassKeyTableTest, BadWidthsKeepTheStoredOne) {

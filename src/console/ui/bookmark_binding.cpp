@@ -5,6 +5,7 @@
 #include "console/ui/bookmark_window.h"
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
+#include "console/ui/operation_binding.h"
 #include "qt/commands.h"
 
 namespace vorn {
@@ -42,9 +43,9 @@ void bindBookmarkCommands(ConsoleWindow& w) {
         BookmarkOperations::showBookmark(session, console, holder->window());
     });
     onCommand(w.cmnRestoreBookMark,
-              [&session, &console] { BookmarkOperations::restoreBookmark(session, console); });
-    onCommand(w.RESTORE,
-              [&session, &console] { BookmarkOperations::restoreMatrixData(session, console); });
+              runOn(w, QStringLiteral("Restore Bookmark"), BookmarkOperations::restoreBookmark));
+    onCommand(w.RESTORE, runOn(w, QStringLiteral("Restore Matrix Data"),
+                               BookmarkOperations::restoreMatrixData));
 }
 
 }  // namespace vorn

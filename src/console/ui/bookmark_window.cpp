@@ -22,8 +22,8 @@ QLabel* makeBanner() {
     auto* label = withDesignName(new QLabel(QStringLiteral("Bookmarked Matrix")), "lblBookmark");
     label->setFont(namedFont(label->font().family(), 18, true, true));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("background: %1; padding: 6px;").arg(toQColor(kLightGreen).name()));
+    label->setStyleSheet(QStringLiteral("color: black; background: %1; padding: 6px;")
+                             .arg(toQColor(kLightGreen).name()));
     return label;
 }
 
@@ -31,7 +31,8 @@ QPushButton* makeReturn() {
     auto* button = withDesignName(new QPushButton(QStringLiteral("Return")), "cmdReturn");
     const QColor green = toQColor(kLightGreen);
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 4px;"
+        QStringLiteral("QPushButton { color: black; background: %1; border: 1px solid %2;"
+                       " border-radius: 4px;"
                        " padding: 6px 28px; font-weight: bold; }"
                        "QPushButton:hover { background: %3; }"
                        "QPushButton:focus { border: 2px solid black; }")

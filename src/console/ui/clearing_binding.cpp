@@ -3,27 +3,22 @@
 #include "console/clearing_operations.h"
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
+#include "console/ui/operation_binding.h"
 #include "qt/commands.h"
 
 namespace vorn {
 
 void bindClearingCommands(ConsoleWindow& w) {
-    Session& session = w.session();
+    using namespace ClearingOperations;
+    w.editFrame.addCommand(w.optClearRow, runOn(w, QStringLiteral("Clear Record"), clearMarkedRow));
+    w.editFrame.addCommand(w.optClearColumn,
+                           runOn(w, QStringLiteral("Clear Field"), clearMarkedColumn));
     ConsoleModel& console = w.model();
-    w.editFrame.addCommand(w.optClearRow, [&session, &console] {
-        ClearingOperations::clearMarkedRow(session, console);
-    });
-    w.editFrame.addCommand(w.optClearColumn, [&session, &console] {
-        ClearingOperations::clearMarkedColumn(session, console);
-    });
-    w.editFrame.addCommand(w.optClearCell, [&console] { ClearingOperations::clearCell(console); });
-    w.editFrame.addCommand(
-        w.optClr, [&session, &console] { ClearingOperations::clearMatrix(session, console); });
-    w.editFrame.addCommand(w.optCompact, [&session, &console] {
-        ClearingOperations::compactMatrix(session, console);
-    });
-    onCommand(w.cmdID,
-              [&session, &console] { ClearingOperations::autoIdRecords(session, console); });
+    w.editFrame.addCommand(w.optClearCell, undoable(w, QStringLiteral("Clear Cell"),
+                                                    [&console] { clearCell(console); }));
+    w.editFrame.addCommand(w.optClr, runOn(w, QStringLiteral("Clear the Matrix"), clearMatrix));
+    w.editFrame.addCommand(w.optCompact, runOn(w, QStringLiteral("Compact"), compactMatrix));
+    onCommand(w.cmdID, runOn(w, QStringLiteral("Record Numbers"), autoIdRecords));
 }
 
 }  // namespace vorn

@@ -11,16 +11,20 @@ namespace vorn {
 void bindClipboardCommands(ConsoleWindow& w) {
     using namespace ClipboardOperations;
     w.editFrame.addCommand(w.optCopyMarkedRow, runOn(w, copyRecord));
-    w.editFrame.addCommand(w.optCut_Row, runOn(w, cutRecord));
-    w.editFrame.addCommand(w.optPasteMarkedRow, runOn(w, pasteRecord));
+    w.editFrame.addCommand(w.optCut_Row, runOn(w, QStringLiteral("Cut Record"), cutRecord));
+    w.editFrame.addCommand(w.optPasteMarkedRow,
+                           runOn(w, QStringLiteral("Paste Record"), pasteRecord));
     w.editFrame.addCommand(w.optCopyMarkedColumn, runOn(w, copyField));
-    w.editFrame.addCommand(w.optCutMarkedColumn, runOn(w, cutField));
-    w.editFrame.addCommand(w.optPasteMarkedColumn, runOn(w, pasteField));
+    w.editFrame.addCommand(w.optCutMarkedColumn, runOn(w, QStringLiteral("Cut Field"), cutField));
+    w.editFrame.addCommand(w.optPasteMarkedColumn,
+                           runOn(w, QStringLiteral("Paste Field"), pasteField));
 
     w.selectionFrame.addCommand(w.optCopySel, runOn(w, copySelection));
-    w.selectionFrame.addCommand(w.optCutSel, runOn(w, cutSelection));
+    w.selectionFrame.addCommand(w.optCutSel,
+                                runOn(w, QStringLiteral("Cut Selection"), cutSelection));
     w.selectionFrame.addCommand(w.optUnsel, runOn(w, unselect));
-    w.selectionFrame.addCommand(w.optPasteSel, runOn(w, pasteSelection));
+    w.selectionFrame.addCommand(w.optPasteSel,
+                                runOn(w, QStringLiteral("Paste Selection"), pasteSelection));
 
     FlexGrid& grid = w.model().CCost;
     QObject::connect(&grid, &FlexGrid::mouseDown, &w,

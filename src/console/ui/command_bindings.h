@@ -25,6 +25,7 @@ void bindAppearanceCommands(ConsoleWindow& window);  // grid appearance list
 void bindPresentCommands(ConsoleWindow& window);     // SHOW: the record presentation window
 void bindToolbarAndMenuCommands(ConsoleWindow& window);  // tblNew, menus, shell-out, portal
 void bindPrintCommands(ConsoleWindow& window);           // Print this form, snapshot, print window
-void bindConsoleKeys(ConsoleWindow& window);  // Ctrl+F Find, Ctrl+S SaveFile, F1 help topics
+// Ctrl+F Find, Ctrl+S SaveFile, F1 help topics, Ctrl+Z undo, Ctrl+Y and Ctrl+Shift+Z redo
+void bindConsoleKeys(ConsoleWindow& window);
 
 }  // namespace vorn

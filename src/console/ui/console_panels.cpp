@@ -163,6 +163,7 @@ void ConsoleWindow::buildSortPanel() {
     // Kept in order and shown in five columns; its items are the panel's preview.
     lstSorted = withDesignName(new ColumnList(kSortedColumns), "lstSorted");
     lstSorted->setAccessibleName(QStringLiteral("Sorted values"));
+    makeDisplayOnly(lstSorted);
 
     srtSort = makeFrame(QStringLiteral("SORT ON FIELD"), "srtSort");
     auto* inside = new QGridLayout(srtSort);

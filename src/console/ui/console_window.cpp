@@ -87,6 +87,8 @@ ConsoleWindow::ConsoleWindow(Session& session, ConsoleModel& model, QWidget* par
     withDesignName(this, "Form1");
     centreOnFirstShow(this);
     setWindowTitle(QString());
+    // The title bar stays empty; assistive technology still needs a name for the window.
+    setAccessibleName(QStringLiteral("Tabrix Data Console"));
     setWindowIcon(tabrixIcon());
     // Only the window's own background is cyan; the grid and the lists keep a neutral palette.
     setStyleSheet(
@@ -99,7 +101,7 @@ ConsoleWindow::ConsoleWindow(Session& session, ConsoleModel& model, QWidget* par
     CCost = withDesignName(new GridView(model_.CCost), "CCost");
     CCost->setToolTip(QStringLiteral("Edit Grid"));
     CCost->setAccessibleName(QStringLiteral("Edit Grid"));
-    cellEditing_ = new CellEditing(session_.ws, model_.CCost, this);
+    cellEditing_ = new CellEditing(session_.ws, model_.CCost, &model_.history, this);
 
     tblNew = makeConsoleToolbar();
     addToolBar(Qt::TopToolBarArea, tblNew);
@@ -259,6 +261,9 @@ QLayout* ConsoleWindow::buildNavigation() {
     cmdPgUp = makeButton(QStringLiteral("PgUp"), "cmdPgUp");
     cmdPgDn = makeButton(QStringLiteral("PgDn"), "cmdPgDn");
     cmdHom = makeButton(QStringLiteral("Home"), "cmdHom");
+    // Two buttons of the console read "Home"; a screen reader tells them apart by what they do.
+    cmdHom->setAccessibleDescription(
+        QStringLiteral("Moves to field 1 of the current record (cmdHom)"));
     cmdEnd = makeButton(QStringLiteral("End"), "cmdEnd");
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
@@ -285,6 +290,8 @@ QLayout* ConsoleWindow::buildBottomRow() {
     cmdContinue = makeButton(QStringLiteral("SaveFile"), "cmdContinue",
                              QStringLiteral("Finished Editing?- Best to save your hard work now!"));
     cmdHome = makeButton(QStringLiteral("Home"), "cmdHome", QStringLiteral("Back to select input"));
+    cmdHome->setAccessibleDescription(QStringLiteral(
+        "Back to select input: closes the console and discards the matrix (cmdHome)"));
     cmdExit = makeButton(QStringLiteral("Exit"), "cmdExit", QStringLiteral("Exit Tabrix"));
     paintButton(cmdContinue, kRed, kWhite);
     paintButton(cmdExit, kRed, kWhite);

@@ -45,6 +45,8 @@ public:
     ConsoleModel& model() { return model_; }
     // The sort panel's state and view, which the sort and the Find frame share.
     SortPanelView& sortPanel() { return *sortPanel_; }
+    // Typing into the grid's cells.
+    CellEditing& cellEditing() { return *cellEditing_; }
 
     // The option groups: choosing one option of a frame unselects the others.
     OptionFrame markFrame;

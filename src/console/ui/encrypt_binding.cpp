@@ -6,6 +6,7 @@
 #include "console/encryption.h"
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
+#include "console/ui/operation_binding.h"
 #include "qt/commands.h"
 
 namespace vorn {
@@ -30,7 +31,7 @@ void bindEncryptCommands(ConsoleWindow& w) {
     onCommand(w.cmdProceed, [&w] { showPanel(w, false); });
     const auto option = [&w](QRadioButton* control, void (*apply)(Session&, ConsoleModel&)) {
         w.encryptFrame.addCommand(control, [&w, apply] {
-            apply(w.session(), w.model());
+            runOn(w, QStringLiteral("Encryption"), apply)();
             showPanel(w, false);
         });
     };

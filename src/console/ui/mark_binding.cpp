@@ -29,12 +29,18 @@ void bindMarkCommands(ConsoleWindow& w) {
         w.editFrame.unselectAll();
         MarkOperations::removeMark(w.session(), w.model());
     });
-    w.markFrame.addCommand(w.optAddRowAfterMark, runOn(w, MarkOperations::addRecordAfter));
-    w.markFrame.addCommand(w.optAddRowBeforeMark, runOn(w, MarkOperations::addRecordBefore));
-    w.markFrame.addCommand(w.optAddColumnLeftMark, runOn(w, MarkOperations::addFieldLeft));
-    w.markFrame.addCommand(w.optAddColumnRightMark, runOn(w, MarkOperations::addFieldRight));
-    w.markFrame.addCommand(w.optDeleteMarkedRow, runOn(w, MarkOperations::deleteRecord));
-    w.markFrame.addCommand(w.optDeleteMarkedColumn, runOn(w, MarkOperations::deleteField));
+    w.markFrame.addCommand(w.optAddRowAfterMark,
+                           runOn(w, QStringLiteral("Add Record"), MarkOperations::addRecordAfter));
+    w.markFrame.addCommand(w.optAddRowBeforeMark,
+                           runOn(w, QStringLiteral("Add Record"), MarkOperations::addRecordBefore));
+    w.markFrame.addCommand(w.optAddColumnLeftMark,
+                           runOn(w, QStringLiteral("Add Field"), MarkOperations::addFieldLeft));
+    w.markFrame.addCommand(w.optAddColumnRightMark,
+                           runOn(w, QStringLiteral("Add Field"), MarkOperations::addFieldRight));
+    w.markFrame.addCommand(w.optDeleteMarkedRow,
+                           runOn(w, QStringLiteral("Delete Record"), MarkOperations::deleteRecord));
+    w.markFrame.addCommand(w.optDeleteMarkedColumn,
+                           runOn(w, QStringLiteral("Delete Field"), MarkOperations::deleteField));
 
     // The window itself binds the double click that disarms the placement, as it does the
     // right press on its background that arms it.

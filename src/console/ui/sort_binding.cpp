@@ -6,6 +6,7 @@
 #include "console/sort_operations.h"
 #include "console/ui/command_bindings.h"
 #include "console/ui/console_window.h"
+#include "console/ui/operation_binding.h"
 #include "console/ui/sort_panel_view.h"
 #include "qt/commands.h"
 
@@ -34,8 +35,10 @@ void bindSortCommands(ConsoleWindow& w) {
     onChosen(w.optDescending, SortOperations::chooseDescending);
 
     const auto sortOn = [&w, &view](int item) {
-        SortOperations::sortOnField(w.session(), w.model(), view.panel(), item,
-                                    [&view] { view.showPreview(); });
+        undoable(w, QStringLiteral("Sort"), [&w, &view, item] {
+            SortOperations::sortOnField(w.session(), w.model(), view.panel(), item,
+                                        [&view] { view.showPreview(); });
+        })();
         view.showAll();
     };
     onItemChosen(w.LstSort, sortOn);

@@ -17,6 +17,7 @@
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/qt_colors.h"
+#include "qt/text_boxes.h"
 #include "qt/window_placement.h"
 #include "workspace/grid_types.h"
 #include "workspace/tabrix_session.h"
@@ -62,7 +63,7 @@ HelpWindow::HelpWindow(Session& session, QWidget* parent)
     CancelButton = withDesignName(new QPushButton(QStringLiteral("Cancel")), "CancelButton");
     OKButton->setDefault(true);
 
-    txtHelpText = withDesignName(new QPlainTextEdit, "txtHelpText");
+    txtHelpText = withDesignName(new PlainTextBox, "txtHelpText");
     txtHelpText->setAccessibleName(QStringLiteral("Help text"));
     txtHelpText->setReadOnly(true);
     txtHelpText->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -70,7 +71,7 @@ HelpWindow::HelpWindow(Session& session, QWidget* parent)
     txtHelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtHelpText->setMinimumSize(340, 230);
 
-    txtHelpOn = withDesignName(new QTextEdit, "txtHelpOn");
+    txtHelpOn = withDesignName(new TextBox, "txtHelpOn");
     txtHelpOn->setToolTip(QStringLiteral("Tabrix Help"));
     txtHelpOn->setAccessibleName(QStringLiteral("Tabrix Help"));
     txtHelpOn->setPlainText(QStringLiteral("Help on Zelt/Basic"));

@@ -6,9 +6,11 @@
 #include <QPlainTextEdit>
 
 #include "navigator/ui/webrova_window.h"
+#include "qt/desktop_conventions.h"
 #include "qt/qt_services.h"
 #include "thoughts/ui/recall_window.h"
 #include "thoughts/ui/search_window.h"
+#include "workspace/private_drive.h"
 #include "workspace/registry_file.h"
 
 namespace vorn {
@@ -44,6 +46,8 @@ WebrovaApp::WebrovaApp(const QString& driveRoot, std::unique_ptr<Services> servi
     // Closing the last window shown must not end the program behind the user's back: only
     // Exit does.
     QApplication::setQuitOnLastWindowClosed(false);
+    followDesktopConventions();
+    files_.keepPrivateBelow(drive_.root());
     QObject::connect(main_.get(), &WebrovaWindow::recallRequested, main_.get(),
                      [this] { openRecall(); });
     QObject::connect(main_.get(), &WebrovaWindow::exitRequested, main_.get(), [this] { exit(); });
@@ -64,6 +68,13 @@ SearchWindow* WebrovaApp::searchWindow() const {
 
 void WebrovaApp::start() {
     bringForward(main_.get());
+    // The web pages work without the drive; the notes and lists need it, so the user hears of a
+    // drive that cannot be used now rather than at the first note that is lost.
+    const QString program = QStringLiteral("Webrova");
+    if (const std::optional<QString> problem = prepareDrive(drive_, {})) {
+        services_->msgBox(driveProblemMessage(program, drive_, *problem), Buttons::Ok,
+                          Icon::Critical, program);
+    }
     // What the user types first is most likely a note.
     main_->txtThoughts->setFocus();
 }

@@ -25,6 +25,7 @@
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/list_columns.h"
+#include "qt/text_boxes.h"
 #include "thoughts/thought_pad.h"
 #include "workspace/system_information.h"
 
@@ -225,7 +226,7 @@ QWidget* WebrovaWindow::buildSideColumn() {
 QWidget* WebrovaWindow::buildThoughtPad() {
     fraMiniNotes = makeFrame(QStringLiteral("Thought Pad"), "fraMiniNotes");
     txtThoughts =
-        withDesignName(new QPlainTextEdit(fromCrLf(ThoughtPad::initialText())), "txtThoughts");
+        withDesignName(new PlainTextBox(fromCrLf(ThoughtPad::initialText())), "txtThoughts");
     txtThoughts->setAccessibleName(QStringLiteral("Thought Pad"));
     txtThoughts->setToolTip(QStringLiteral(" Hold that thought for future reference"));
     txtThoughts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

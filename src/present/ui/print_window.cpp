@@ -16,6 +16,7 @@
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/grid_view.h"
+#include "qt/text_boxes.h"
 #include "qt/window_placement.h"
 #include "workspace/console_model.h"
 #include "workspace/tabrix_session.h"
@@ -86,7 +87,7 @@ PrintWindow::~PrintWindow() {
 }
 
 QWidget* PrintWindow::buildTitle() {
-    txtTitle = withDesignName(new QTextEdit, "txtTitle");
+    txtTitle = withDesignName(new TextBox, "txtTitle");
     txtTitle->setAcceptRichText(false);
     txtTitle->setAccessibleName(QStringLiteral("Title"));
     setPoints(txtTitle, 20, true);

@@ -81,9 +81,17 @@ LoginWindow::LoginWindow(PasswordLock& lock, Services& services, QWidget* parent
 
 void LoginWindow::okClicked() {
     services_.setBusy(true);
-    const bool matches = lock_.verify(txtPassword->text());
+    const PasswordLock::Check check = lock_.check(txtPassword->text());
     services_.setBusy(false);
-    if (!matches) {
+    if (check == PasswordLock::Check::Damaged) {
+        // No typed password can pass; saying it was wrong would send the user guessing.
+        services_.msgBox(lock_.damagedFileMessage(), Buttons::Ok, Icon::Critical,
+                         QStringLiteral("Login"));
+        txtPassword->setFocus();
+        txtPassword->selectAll();
+        return;
+    }
+    if (check == PasswordLock::Check::Refused) {
         services_.msgBox(QStringLiteral("Invalid Password, try again!"), Buttons::Ok, Icon::None,
                          QStringLiteral("Login"));
         txtPassword->setFocus();

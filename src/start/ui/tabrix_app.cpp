@@ -9,10 +9,12 @@
 
 #include "console/ui/console_window.h"
 #include "intake/ui/input_source_window.h"
+#include "qt/desktop_conventions.h"
 #include "start/password_lock.h"
 #include "start/ui/about_box.h"
 #include "start/ui/login_window.h"
 #include "start/ui/start_screen.h"
+#include "workspace/private_drive.h"
 #include "workspace/registry_file.h"
 
 namespace vorn {
@@ -65,10 +67,12 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
       services_(services ? std::move(services) : desktopServices(drive_)),
       session_{workspace_, *services_, drive_, files_, *this, infoWindows_},
       lock_(std::make_unique<PasswordLock>(drive_, files_)) {
+    files_.keepPrivateBelow(drive_.root());
     // Only the program's own exits end it; a window closed last, or a message box closed while
     // no window was active, must not take the matrix with it.
     QApplication::setQuitOnLastWindowClosed(false);
     keepLargeBlocksApart();
+    followDesktopConventions();
 }
 
 TabrixApp::~TabrixApp() {
@@ -81,6 +85,14 @@ TabrixApp::~TabrixApp() {
 }
 
 bool TabrixApp::start() {
+    // A drive that cannot be used is said so now, not found out as a wrong password at login.
+    const QString program = QStringLiteral("Tabrix");
+    if (const std::optional<QString> problem =
+            prepareDrive(drive_, {QString::fromLatin1(PasswordLock::kReadPath)})) {
+        services_->msgBox(driveProblemMessage(program, drive_, *problem), Buttons::Ok,
+                          Icon::Critical, program);
+        return false;
+    }
     login_ = std::make_unique<LoginWindow>(*lock_, *services_);
     login_->exec();
     if (!login_->OK) {

@@ -5,6 +5,7 @@
 
 #include "qt/design_name.h"
 #include "qt/fonts.h"
+#include "qt/text_boxes.h"
 
 namespace vorn {
 
@@ -25,7 +26,7 @@ QLabel* makeRedCaption(const QString& caption, const char* designName) {
 
 QPlainTextEdit* makeNoteBox(const char* designName, const QString& accessibleName,
                             const QString& toolTip, const char* background) {
-    auto* box = withDesignName(new QPlainTextEdit, designName);
+    auto* box = withDesignName(new PlainTextBox, designName);
     box->setAccessibleName(accessibleName);
     box->setToolTip(toolTip);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);

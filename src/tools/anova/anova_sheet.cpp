@@ -1,4 +1,5 @@
 #include "tools/anova/anova_sheet.h"
+#include "tools/shared/limit_message.h"
 #include "tools/shared/selected_fields.h"
 
 #include <cmath>
@@ -20,10 +21,22 @@ const QString kTable95 = QStringLiteral("c:\\VORN\\Test\\Text\\TukeyKPX95.txt");
 const QString kTable99 = QStringLiteral("c:\\VORN\\Test\\Text\\TukeyKPX99.txt");
 const QString kDifferenceMask = QStringLiteral("#####.00");
 
-void inputError(Session& session) {
-    session.services.msgBox(QStringLiteral("Input error - check data and/or matrix dimensions"),
-                            Buttons::Ok, Icon::Critical,
+const QString kInputError = QStringLiteral("Input error - check data and/or matrix dimensions");
+
+void inputError(Session& session, const QString& text = kInputError) {
+    session.services.msgBox(text, Buttons::Ok, Icon::Critical,
                             QStringLiteral("Input error - correct and continue"));
+}
+
+// Every result of the run before goes, so a run that stops early shows only its own.
+void clearResults(AnovaSheet& sheet) {
+    sheet.lstMean.clear();
+    for (const char* name : {"lblSS1", "lbldf1", "lblMS1", "lblF", "lblAlpha1", "lblSS2", "lbldf2",
+                             "lblMS2", "lblHSD05", "lblHsd01"}) {
+        sheet.captions[QString::fromLatin1(name)] = QString();
+    }
+    sheet.alphaColor = kWhite;
+    sheet.pairNotes.clear();
 }
 
 // A difference is coloured against its own pair's HSD, both as two decimals show them.
@@ -57,6 +70,7 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
     }
     FlexGrid& grid = sheet.grdTukey;
     const FlexGrid::BulkUpdate batch(grid);
+    clearResults(sheet);
     sheet.lstVar1.clear();
     SelectedFields fields = takeSelectedFields(matrix, selected, grid);
     sheet.lstVar1 << fields.ids;
@@ -69,13 +83,21 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
                                 Icon::Critical, QString());
         return AnovaOutcomeKind::TooFewFields;
     }
+    if (matrix.cols() > kMostColumns) {
+        inputError(session,
+                   withLimit(kInputError, QStringLiteral("The analysis of variance works on a "
+                                                         "matrix of at most %1 fields; this one "
+                                                         "has %2.")
+                                              .arg(kMostColumns - 1)
+                                              .arg(countText(matrix.cols() - 1))));
+        return AnovaOutcomeKind::Failed;
+    }
     const stats::AnovaOutcome outcome = stats::oneWayAnova(request);
-    if (outcome.problem || matrix.cols() > kMostColumns) {
+    if (outcome.problem) {
         inputError(session);
         return AnovaOutcomeKind::Failed;
     }
     const stats::AnovaResult& r = outcome.result;
-    sheet.lstMean.clear();
     for (const double mean : r.mean) {
         sheet.lstMean << formatMask(mean, QStringLiteral("####.00"));
     }

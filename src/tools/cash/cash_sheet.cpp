@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/shared/limit_message.h"
 #include "workspace/flex_grid.h"
 #include "workspace/number_text.h"
 #include "workspace/services.h"
@@ -13,9 +14,10 @@ namespace {
 
 const QString kNeedToKnow = QStringLiteral("Need to know");
 
-void inputError(Session& session) {
-    session.services.msgBox(QStringLiteral("Input error - check data and/or matrix dimensions"),
-                            Buttons::Ok, Icon::Critical,
+const QString kInputError = QStringLiteral("Input error - check data and/or matrix dimensions");
+
+void inputError(Session& session, const QString& text = kInputError) {
+    session.services.msgBox(text, Buttons::Ok, Icon::Critical,
                             QStringLiteral("Input error - correct and continue"));
 }
 
@@ -120,8 +122,16 @@ void computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost) 
                                 Buttons::Ok, Icon::Critical, kNeedToKnow);
         return;
     }
+    if (n > CashSheet::kMaxPeriods) {
+        inputError(session,
+                   withLimit(kInputError, QStringLiteral("The cash-flow analysis takes at most %1 "
+                                                         "periods (records); this matrix has %2.")
+                                              .arg(CashSheet::kMaxPeriods)
+                                              .arg(countText(n))));
+        return;
+    }
     const std::optional<double> percent = readNumber(sheet.txtR);
-    if (!percent || n > CashSheet::kMaxPeriods) {
+    if (!percent) {
         inputError(session);
         return;
     }

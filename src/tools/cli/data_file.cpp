@@ -304,6 +304,11 @@ std::optional<std::vector<int>> FieldPick::columnsIn(const QStringList& firstLin
         if (!found && isNumber && number >= 1 && number <= fields) {
             found = number;
         }
+        // A file from another program often has no record identifiers: its first column is a
+        // field too, and may be named by its heading.
+        if (!found && !name.isEmpty() && !firstLine.isEmpty() && firstLine[0] == name) {
+            found = 0;
+        }
         if (!found) {
             problem = QStringLiteral("no field \"%1\" (the file has %2 fields)")
                           .arg(name)

@@ -20,8 +20,9 @@ struct DataFile {
 };
 
 // Fields named on a command line: each an identifier (exactly as written) or else a number
-// counted from 1. When an input is read for them, only they are kept, in the order named, so a
-// command on one field of a wide file holds one column.
+// counted from 1; the first column, which holds the record identifiers, by its heading only. When
+// an input is read for them, only they are kept, in the order named, so a command on one field of a
+// wide file holds one column.
 struct FieldPick {
     QStringList names;
     // After the read: why the names do not pick fields (a name that is no field, a field named

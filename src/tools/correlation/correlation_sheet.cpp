@@ -4,6 +4,7 @@
 
 #include "tools/correlation/correlation_matrix.h"
 #include "tools/numeric/critical_table.h"
+#include "tools/shared/limit_message.h"
 #include "workspace/drive.h"
 #include "workspace/number_text.h"
 #include "workspace/sequential_files.h"
@@ -21,9 +22,10 @@ constexpr int kMostValues = 10000;
 const QString kTable = QStringLiteral("c:\\VORN\\Test\\Text\\Pearson9599KPX.txt");
 const QString kRMask = QStringLiteral("#.0000");
 
-void inputError(Session& session) {
-    session.services.msgBox(QStringLiteral("Input error - check data and/or matrix dimensions"),
-                            Buttons::Ok, Icon::Critical,
+const QString kInputError = QStringLiteral("Input error - check data and/or matrix dimensions");
+
+void inputError(Session& session, const QString& text = kInputError) {
+    session.services.msgBox(text, Buttons::Ok, Icon::Critical,
                             QStringLiteral("Input error - correct and continue"));
 }
 
@@ -49,7 +51,26 @@ void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bo
         }
     }
     const int k = static_cast<int>(columns.size());
-    if (records <= 0 || k > kMostFields || static_cast<long long>(records) * k > kMostValues) {
+    if (k > kMostFields) {
+        inputError(session, withLimit(kInputError,
+                                      QStringLiteral("The correlation takes at most %1 fields at "
+                                                     "once; %2 are chosen.")
+                                          .arg(kMostFields)
+                                          .arg(k)));
+        return;
+    }
+    const long long values = static_cast<long long>(records) * k;
+    if (values > kMostValues) {
+        inputError(session,
+                   withLimit(kInputError, QStringLiteral("The correlation takes at most %1 values "
+                                                         "(records times chosen fields); %2 "
+                                                         "records times %3 fields are %4.")
+                                              .arg(countText(kMostValues), countText(records))
+                                              .arg(k)
+                                              .arg(countText(values))));
+        return;
+    }
+    if (records <= 0) {
         inputError(session);
         return;
     }

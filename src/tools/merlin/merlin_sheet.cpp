@@ -1,5 +1,6 @@
 #include "tools/merlin/merlin_sheet.h"
 
+#include "tools/shared/limit_message.h"
 #include "tools/whole_number.h"
 #include "workspace/number_text.h"
 #include "workspace/services.h"
@@ -14,9 +15,42 @@ const QString kWide = QStringLiteral("########.00");
 const QString kDifference = QStringLiteral("#######.00");
 const QString kCoefficient = QStringLiteral("######.00");
 
-void inputError(Session& session) {
-    session.services.msgBox(QStringLiteral("Input error - please correct and Smooth again"),
-                            Buttons::Ok, Icon::Exclamation, QStringLiteral("Input format error"));
+const QString kInputError = QStringLiteral("Input error - please correct and Smooth again");
+
+void inputError(Session& session, const QString& text = kInputError) {
+    session.services.msgBox(text, Buttons::Ok, Icon::Exclamation,
+                            QStringLiteral("Input format error"));
+}
+
+// The results of a smoothing go, and the captions show their headings again: a field chosen
+// or a smoothing refused never leaves another run's figures on screen.
+void clearResults(MerlinSheet& sheet) {
+    const MerlinSheet fresh;
+    sheet.AObserved = fresh.AObserved;
+    sheet.ASmoothed = fresh.ASmoothed;
+    sheet.ADifference = fresh.ADifference;
+    sheet.APercentDiff = fresh.APercentDiff;
+    sheet.lblMAD1 = fresh.lblMAD1;
+    sheet.lblMSE1 = fresh.lblMSE1;
+    sheet.lblAFinal = fresh.lblAFinal;
+    sheet.lblBFinal = fresh.lblBFinal;
+    sheet.lblCfinal = fresh.lblCfinal;
+    FlexGrid& smoothed = sheet.grdSmoothed;
+    const FlexGrid::BulkUpdate smoothedBatch(smoothed);
+    for (int r = 1; r < smoothed.rows(); ++r) {
+        for (int c = 2; c < smoothed.cols(); ++c) {
+            smoothed.setTextAt(r, c, QString());
+        }
+    }
+    FlexGrid& future = sheet.grdFuture;
+    const FlexGrid::BulkUpdate futureBatch(future);
+    for (int r = 1; r < future.rows(); ++r) {
+        for (int c = 0; c < future.cols(); ++c) {
+            future.setTextAt(r, c, QString());
+        }
+    }
+    sheet.observed.clear();
+    sheet.result.reset();
 }
 
 // A box passes when it holds a 16-bit whole number after rounding; the value taken is its
@@ -31,7 +65,7 @@ std::optional<double> boxValue(const QString& text) {
 // The field's observations, or nothing when one is not a number or there are none at all.
 std::optional<std::vector<double>> series(const FlexGrid& CCost, int column) {
     const int n = CCost.rows() - 1;
-    if (column < 1 || column >= CCost.cols() || n < 1 || n > MerlinSheet::kMaxRecords) {
+    if (column < 1 || column >= CCost.cols() || n < 1) {
         return std::nullopt;
     }
     std::vector<double> x;
@@ -99,6 +133,7 @@ void chooseMerlinField(Session& session, MerlinSheet& sheet, const FlexGrid& CCo
     session.ws.MerlinField = index;
     const int n = CCost.rows() - 1;
     const int column = index + 1;
+    clearResults(sheet);
     FlexGrid& grid = sheet.grdSmoothed;
     const FlexGrid::BulkUpdate batch(grid);
     if (grid.rows() < n + 1) {
@@ -117,12 +152,23 @@ void chooseMerlinField(Session& session, MerlinSheet& sheet, const FlexGrid& CCo
 }
 
 bool smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost) {
+    const int records = CCost.rows() - 1;
+    if (records > MerlinSheet::kMaxRecords) {
+        clearResults(sheet);
+        inputError(session,
+                   withLimit(kInputError, QStringLiteral("Merlin smooths at most %1 records; this "
+                                                         "matrix has %2.")
+                                              .arg(MerlinSheet::kMaxRecords)
+                                              .arg(countText(records))));
+        return false;
+    }
     const std::optional<std::vector<double>> x = series(CCost, session.ws.MerlinField + 1);
     const std::optional<double> a = boxValue(sheet.Text1);
     const std::optional<double> b = boxValue(sheet.Text2);
     const std::optional<double> c = boxValue(sheet.Text3);
     const std::optional<double> alpha = boxValue(sheet.Text4);
     if (!x || !a || !b || !c || !alpha || *alpha <= 0.0 || *alpha >= 1.0) {
+        clearResults(sheet);
         inputError(session);
         return false;
     }

@@ -44,12 +44,13 @@ struct MerlinSheet {
 void prepareMerlin(MerlinSheet& sheet, const QStringList& fieldIds, int rows, int cols);
 
 // A click on item `index` of lstSmooth: remembered in MerlinField; the grid shows the field's
-// cells as they are, one row per record.
+// cells as they are, one row per record; the results of the last smoothing go.
 void chooseMerlinField(Session& session, MerlinSheet& sheet, const FlexGrid& CCost, int index);
 
 // SMOOTH: smooths the field in MerlinField with the boxes' values and shows the series, the
 // averages, MAD and MSE, the final coefficients and the forecast. Any input that does not pass
-// shows the input error message and changes nothing. Returns whether it smoothed.
+// shows the input error message (naming the limit for a matrix of too many records) and
+// clears the results of the smoothing before. Returns whether it smoothed.
 bool smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost);
 
 }  // namespace vorn

@@ -49,7 +49,13 @@ void dataError(Session& session) {
 std::optional<int> takeWidth(Session& session, PassKeySheet& sheet) {
     if (session.ws.FreshCell) {
         const std::optional<qint16> stored = toInteger16(sheet.grdPass.tag());
-        return stored ? std::optional<int>(*stored) : std::nullopt;
+        if (!stored) {
+            // Nothing to regenerate from: the request goes with this data error, or every later
+            // Generate would fail the same way until the window was opened again.
+            session.ws.FreshCell = false;
+            return std::nullopt;
+        }
+        return *stored;
     }
     const std::optional<QString> answer = session.services.inputBox(
         QStringLiteral("Please provide the password width"), QStringLiteral("Password width"));

@@ -33,10 +33,10 @@ void SummarySheet::blankValues() {
     }
 }
 
-void summaryFieldClick(Session& session, const FlexGrid& matrix, int index, SummarySheet& sheet) {
+bool summaryFieldClick(Session& session, const FlexGrid& matrix, int index, SummarySheet& sheet) {
     const int column = index + 1;
     if (index < 0 || column >= matrix.cols()) {
-        return;
+        return false;
     }
     sheet.Label18Visible = false;
     sheet.Label19Visible = false;
@@ -50,10 +50,14 @@ void summaryFieldClick(Session& session, const FlexGrid& matrix, int index, Summ
         session.services.msgBox(
             QStringLiteral("Selected Field Contains non-numeric data - statictics not computed"),
             Buttons::Ok, Icon::Exclamation, QStringLiteral("Non-Numeric Data"));
-        return;
+        return false;
     }
     const stats::SummaryResult& r = outcome.result;
     sheet.Label1 = request.field;
+    // What this field does not reach stays empty: no figure of the field before remains beside
+    // this one's.
+    sheet.blankValues();
+    sheet.modal = r.sorted;
     const auto set = [&sheet](const char* label, const QString& text) {
         sheet.values[QString::fromLatin1(label)] = text;
     };
@@ -70,7 +74,6 @@ void summaryFieldClick(Session& session, const FlexGrid& matrix, int index, Summ
         sheet.Label19Visible = r.harmonicImpossible;
         set("Label22", r.geometricMean ? formatMask(*r.geometricMean, kMeanMask) : kImpossible);
         set("Label23", r.harmonicMean ? formatMask(*r.harmonicMean, kMeanMask) : kImpossible);
-        sheet.modal = r.sorted;
         set("Label24", plainNumberText(*r.median));
     }
     masked("Label25", r.variance, kMeanMask);
@@ -89,6 +92,7 @@ void summaryFieldClick(Session& session, const FlexGrid& matrix, int index, Summ
                                 Buttons::Ok, Icon::Exclamation,
                                 QStringLiteral("Input format error"));
     }
+    return true;
 }
 
 }  // namespace vorn

@@ -28,8 +28,9 @@ struct SummarySheet {
 
 // A click on the field list: computes the field at list index `index` (matrix column index + 1)
 // and shows it on the sheet. A non-numeric or empty cell stops with the "Non-Numeric Data"
-// message and changes nothing; a field too short for a measure shows what it could and then the
-// "Input format error" message.
-void summaryFieldClick(Session& session, const FlexGrid& matrix, int index, SummarySheet& sheet);
+// message and changes nothing; a field too short for a measure shows what it could, the other
+// captions empty, and then the "Input format error" message. Returns whether the sheet now
+// shows the field (the modal list included).
+bool summaryFieldClick(Session& session, const FlexGrid& matrix, int index, SummarySheet& sheet);
 
 }  // namespace vorn

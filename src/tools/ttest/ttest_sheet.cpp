@@ -1,4 +1,5 @@
 #include "tools/ttest/ttest_sheet.h"
+#include "tools/shared/limit_message.h"
 #include "tools/shared/selected_fields.h"
 
 #include "tools/ttest/two_sample_t.h"
@@ -27,6 +28,8 @@ bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& s
     FlexGrid& grid = sheet.grdMeans;
     const FlexGrid::BulkUpdate batch(grid);
     sheet.lstVariable.clear();
+    sheet.lstMean.clear();
+    sheet.lstStdDev.clear();
     SelectedFields fields = takeSelectedFields(matrix, selected, grid);
     sheet.lstVariable << fields.ids;
     stats::TTestRequest request;
@@ -38,15 +41,23 @@ bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& s
         markDiagonal(grid);
         return true;
     }
+    const QString inputError = QStringLiteral("Input data error - repair and retry");
+    if (matrix.cols() > kMostColumns) {
+        session.services.msgBox(
+            withLimit(inputError,
+                      QStringLiteral("The t-test works on a matrix of at most %1 fields; this one "
+                                     "has %2.")
+                          .arg(kMostColumns - 1)
+                          .arg(countText(matrix.cols() - 1))),
+            Buttons::Ok, Icon::Critical, QString());
+        return false;
+    }
     const stats::TTestOutcome outcome = stats::tTests(request);
-    if (outcome.problem || matrix.cols() > kMostColumns) {
-        session.services.msgBox(QStringLiteral("Input data error - repair and retry"), Buttons::Ok,
-                                Icon::Critical, QString());
+    if (outcome.problem) {
+        session.services.msgBox(inputError, Buttons::Ok, Icon::Critical, QString());
         return false;
     }
     const stats::TTestResult& result = outcome.result;
-    sheet.lstMean.clear();
-    sheet.lstStdDev.clear();
     for (const stats::TTestField& field : result.fields) {
         sheet.lstMean << formatMask(field.mean, QStringLiteral("########.000"));
         sheet.lstStdDev << formatMask(field.sd, QStringLiteral("#######.000"));

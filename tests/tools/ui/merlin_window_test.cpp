@@ -140,6 +140,45 @@ TEST_F(MerlinWindowTest, ZeroObservationLeavesItsPercentEmpty) {
     EXPECT_NE(w->sheet().grdSmoothed.textAt(2, 4), "");
 }
 
+// Another field chosen and refused: the window shows none of the first field's results, in
+// the captions, the grids or the chart.
+TEST_F(MerlinWindowTest, ARefusedSmoothingShowsNothingOfTheFieldBefore) {
+    MerlinWindow* w = openOnLine();
+    ASSERT_NE(w, nullptr);
+    const QStringList headings = captions(w);
+    clickItem(w->lstSmooth, "Sales");
+    w->cmdSmooth->click();
+    ASSERT_EQ(w->lblAFinal->text(), "18.00");
+    app_->loadConsole().CCost.setTextAt(3, 2, QStringLiteral("five"));
+
+    clickItem(w->lstSmooth, "Cost");
+    w->cmdSmooth->click();
+
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "Input error - please correct and Smooth again");
+    const QStringList shown = captions(w);
+    for (const int i : {0, 4, 5, 6, 7, 8}) {
+        EXPECT_EQ(shown[i], headings[i]) << i;
+    }
+    EXPECT_EQ(rowTexts(w->sheet().grdFuture, 1).mid(0, 2), (QStringList{"", ""}));
+    EXPECT_EQ(rowTexts(w->sheet().grdSmoothed, 3), (QStringList{"3", "five", "", "", ""}));
+    for (QAbstractSeries* series : w->chart->chart()->series()) {
+        EXPECT_EQ(static_cast<QLineSeries*>(series)->count(), 0);
+    }
+
+    // The same field smoothed again with a box made wrong.
+    clickItem(w->lstSmooth, "Sales");
+    w->cmdSmooth->click();
+    ASSERT_EQ(w->lblAFinal->text(), "18.00");
+    w->Text4->setText(QStringLiteral("1"));
+    w->cmdSmooth->click();
+    EXPECT_EQ(captions(w), headings);
+    EXPECT_EQ(w->sheet().grdSmoothed.textAt(1, 2), "");
+    for (QAbstractSeries* series : w->chart->chart()->series()) {
+        EXPECT_EQ(static_cast<QLineSeries*>(series)->count(), 0);
+    }
+}
+
 TEST_F(MerlinWindowTest, BadBoxesEndInTheInputErrorAndComputeNothing) {
     struct Case {
         const char* box;

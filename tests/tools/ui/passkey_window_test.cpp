@@ -100,7 +100,7 @@ TEST_F(PassKeyWindowTest, WidthZeroByClass) {
     }
 }
 
-TEST_F(PassKeyWindowTest, RegenerateWithoutAStoredWidthIsADataError) {
+TEST_F(PassKeyWindowTest, RegenerateFirstIsADataErrorAndGenerateStillWorks) {
     PassKeyWindow* w = open();
     ASSERT_NE(w, nullptr);
     w->cmdRegen->click();
@@ -110,11 +110,12 @@ TEST_F(PassKeyWindowTest, RegenerateWithoutAStoredWidthIsADataError) {
     EXPECT_EQ(messages()[0].text, kDataError);
     EXPECT_EQ(passwords(w), QStringList(372));
 
-    // With a width entered once, Regenerate takes it without asking.
+    // Generate then asks for the width, as it did before Regenerate was pressed; with a width
+    // entered once, Regenerate takes it without asking.
     w->options[1]->click();  // ALPHA
     services_->answerInput(QStringLiteral("5"));
-    app_->workspace().FreshCell = false;
     w->cmdCompute->click();
+    ASSERT_EQ(messages().size(), 1u) << "Generate works again";
     const QStringList first = passwords(w);
     w->cmdRegen->click();
     EXPECT_EQ(services_->callsOf("inputBox").size(), 1u);

@@ -180,6 +180,63 @@ TEST_F(StatisticsWindowsTest, SummaryOfAConstantFieldAndOfOneRecord) {
     EXPECT_EQ(services_.callsOf("msgBox")[0].text, "Input error - please correct and Smooth again");
 }
 
+// A run that stops part way shows its own figures and the message, nothing of the run before.
+TEST_F(StatisticsWindowsTest, RunsThatStopEarlyShowNothingOfTheRunBefore) {
+    setMatrix({"A", "B", "C"}, {{"2", "4", "4", "5"}, {"4", "5", "6", "7"}, {"7", "8", "9", "9"}});
+    {
+        SCOPED_TRACE("summary of a matrix whose records were all deleted");
+        const auto window = open<SummaryWindow>();
+        SummaryWindow* w = window.get();
+        click(w->lstFields, 0);
+        ASSERT_EQ(w->values.value("Label21")->text(), "3.750");
+        windows_.loadConsole().CCost.resize(1, 4);
+        click(w->lstFields, 1);
+        EXPECT_EQ(message(), "Input error - please correct and Smooth again");
+        EXPECT_EQ(w->Label1->text(), "B");
+        EXPECT_EQ(w->values.value("Label20")->text(), "0");
+        for (const QString& label : SummarySheet::valueLabels().mid(1)) {
+            EXPECT_EQ(w->values.value(label)->text(), "") << label.toStdString();
+        }
+        EXPECT_EQ(w->lstModes->model()->rowCount(), 0);
+        setMatrix({"A", "B", "C"},
+                  {{"2", "4", "4", "5"}, {"4", "5", "6", "7"}, {"7", "8", "9", "9"}});
+    }
+    {
+        SCOPED_TRACE("t-test of one field");
+        services_.clearCalls();
+        const auto window = open<TTestWindow>();
+        TTestWindow* w = window.get();
+        click(w->tstSelect, 0);
+        click(w->tstSelect, 1);
+        w->cmdCompute->click();
+        ASSERT_EQ(w->lstMean->count(), 2);
+        click(w->tstSelect, 0);
+        w->cmdCompute->click();
+        EXPECT_EQ(message(), "Please select 2 or more variables");
+        EXPECT_EQ(w->lstVariable->count(), 1);
+        EXPECT_EQ(w->lstMean->count(), 0);
+        EXPECT_EQ(w->lstStdDev->count(), 0);
+    }
+    {
+        SCOPED_TRACE("ANOVA of two fields");
+        services_.clearCalls();
+        const auto window = open<AnovaWindow>();
+        AnovaWindow* w = window.get();
+        for (int row = 0; row < 3; ++row) {
+            click(w->tstSelect, row);
+        }
+        w->cmdCompute->click();
+        ASSERT_NE(w->captions.value("lblF")->text(), "");
+        click(w->tstSelect, 2);
+        w->cmdCompute->click();
+        EXPECT_EQ(message(), "Please select 3 or more variables");
+        for (auto it = w->captions.cbegin(); it != w->captions.cend(); ++it) {
+            EXPECT_EQ(it.value()->text(), "") << it.key().toStdString();
+        }
+        EXPECT_EQ(w->lstMean->count(), 0);
+    }
+}
+
 TEST_F(StatisticsWindowsTest, CorrelationJudgesSignificanceAtRecordsMinusTwo) {
     // r = .9934 at one degree of freedom is not significant (critical |r| .9969).
     setMatrix({"A", "B"}, {{"1", "2", "3"}, {"2", "4", "7"}});

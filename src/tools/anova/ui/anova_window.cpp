@@ -51,7 +51,8 @@ AnovaWindow::AnovaWindow(Session& session, QWidget* parent)
     lblHeader->setAlignment(Qt::AlignCenter);
     lblWhat = withDesignName(new ClickableLabel(QStringLiteral("What is this Fisher-Tukey Test?")),
                              "lblWhat");
-    lblWhat->setStyleSheet(QStringLiteral("QLabel { background: #00ff00; padding: 4px 10px; }"));
+    lblWhat->setStyleSheet(
+        QStringLiteral("QLabel { color: black; background: #00ff00; padding: 4px 10px; }"));
     lbllstMeanS =
         toolLabel(QStringLiteral("Select Variables"), "lbllstMeanS", {}, 0, false, kBlack, kGreen);
     tstSelect = fieldSelectionList("tstSelect", QStringLiteral("Select Variables"));
@@ -64,6 +65,7 @@ AnovaWindow::AnovaWindow(Session& session, QWidget* parent)
     for (QListWidget* list : {lstVar1, lstMean}) {
         list->setMinimumWidth(90);
         list->setMaximumWidth(126);
+        makeDisplayOnly(list);
     }
     lblSummary = toolLabel(QStringLiteral("Summary Statistics"), "lblSummary", {}, 13.5, true);
     lblSignificant = legendLabel(QStringLiteral("F=White indicates no difference between means"),
@@ -171,7 +173,6 @@ QWidget* AnovaWindow::buildTukey() {
         auto* label = withDesignName(new QLabel(QString::fromLatin1(caption)), name);
         QLabel* value = valueCaption(valueName);
         value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setBuddy(value);
         captions.insert(QString::fromLatin1(valueName), value);
         hsd->addWidget(label);
         hsd->addWidget(value);

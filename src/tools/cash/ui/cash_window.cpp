@@ -140,6 +140,7 @@ QWidget* CashWindow::buildChoice() {
         a.lblVar = label({}, names.lblVar);
         a.list = makeList(names.list, QStringLiteral("Account %1").arg(j + 1));
         a.list->setMaximumHeight(110);
+        makeDisplayOnly(a.list);
         grid->addWidget(a.lblVar, row + (j / 2) * 2, j % 2);
         grid->addWidget(a.list, row + (j / 2) * 2 + 1, j % 2);
     }

@@ -33,7 +33,8 @@ CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
     lblTitle->setAlignment(Qt::AlignCenter);
     lblWhatC =
         withDesignName(new ClickableLabel(QStringLiteral("What is Pearson's r?")), "lblWhatC");
-    lblWhatC->setStyleSheet(QStringLiteral("QLabel { background: #00ff00; padding: 4px 10px; }"));
+    lblWhatC->setStyleSheet(
+        QStringLiteral("QLabel { color: black; background: #00ff00; padding: 4px 10px; }"));
     lblSelect = toolLabel(QStringLiteral("Select Variables to Correlate"), "lblSelect");
     lstVar = fieldSelectionList("lstVar", QStringLiteral("Select Variables to Correlate"));
     lstVar->setMinimumWidth(220);

@@ -214,6 +214,7 @@ void MerlinWindow::prepare(const QStringList& fieldIds, int rows, int cols) {
 void MerlinWindow::chooseField(int index) {
     chooseMerlinField(session_, sheet_, session_.windows.loadConsole().CCost, index);
     showSheet();
+    drawChart();
 }
 
 void MerlinWindow::smooth() {
@@ -221,10 +222,10 @@ void MerlinWindow::smooth() {
     sheet_.Text2 = Text2->text();
     sheet_.Text3 = Text3->text();
     sheet_.Text4 = Text4->text();
-    if (smoothMerlin(session_, sheet_, session_.windows.loadConsole().CCost)) {
-        showSheet();
-        drawChart();
-    }
+    // A refused smoothing clears the results as well, so the window shows the sheet either way.
+    smoothMerlin(session_, sheet_, session_.windows.loadConsole().CCost);
+    showSheet();
+    drawChart();
 }
 
 void MerlinWindow::showSheet() {

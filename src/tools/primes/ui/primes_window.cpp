@@ -20,9 +20,10 @@ PrimesWindow::PrimesWindow(Session& session, QWidget* parent) : QWidget(parent),
     setWindowIcon(tabrixIcon());
     ToolForm form(this, QStringLiteral("Sets of Prime Number Sequences"), "lblRndAlpha");
     lblRndAlpha = form.title;
-    txtMaxSets = form.addBox(QStringLiteral("Current Maximum Sets"), "Label1", "txtMaxSets");
-    txtMaxNumber =
-        form.addBox(QStringLiteral("Maximum entries per Set"), "lblStart", "txtMaxNumber");
+    txtMaxSets =
+        form.addInformationBox(QStringLiteral("Current Maximum Sets"), "Label1", "txtMaxSets");
+    txtMaxNumber = form.addInformationBox(QStringLiteral("Maximum entries per Set"), "lblStart",
+                                          "txtMaxNumber");
     txtSets = form.addBox(QStringLiteral("Number of Sets to Compute"), "Label3", "txtSets");
     txtNumber = form.addBox(QStringLiteral("Number of entries in each Set"), "Label4", "txtNumber");
     txtRangeLo = form.addBox(QStringLiteral("Starting Number"), "lblStartN", "txtRangeLo");

@@ -23,9 +23,10 @@ RandomWindow::RandomWindow(Session& session, QWidget* parent) : QWidget(parent),
     setWindowIcon(tabrixIcon());
     ToolForm form(this, QStringLiteral("Sets of Random Numbers"), "lnlRandom");
     lnlRandom = form.title;
-    txtMaxSets = form.addBox(QStringLiteral("Current Maximum Sets="), "lblMaxSets", "txtMaxSets");
-    txtMaxNumber =
-        form.addBox(QStringLiteral("Current Maximum Numbers/Set="), "lblMaxNumb", "txtMaxNumber");
+    txtMaxSets =
+        form.addInformationBox(QStringLiteral("Current Maximum Sets="), "lblMaxSets", "txtMaxSets");
+    txtMaxNumber = form.addInformationBox(QStringLiteral("Current Maximum Numbers/Set="),
+                                          "lblMaxNumb", "txtMaxNumber");
     form.addNote(QStringLiteral(" Maximum starting Number=999999"), "txtMaxStart");
     txtSets = form.addBox(QStringLiteral("Number of sets to compute:"), "Label1", "txtSets");
     txtNumber =

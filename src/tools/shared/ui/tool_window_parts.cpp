@@ -35,7 +35,12 @@ QLabel* toolLabel(const QString& text, const char* designName, const QString& fa
     } else if (points > 0) {
         setPoints(label, points, bold);
     }
-    QString style = colourRule("color", textColour);
+    // Black text on no ground of its own is the desktop's text: it follows the colour scheme, as
+    // the window's ground does. A ground of its own brings its text colour with it.
+    QString style;
+    if (textColour != kBlack || background != kDefaultCellColor) {
+        style += colourRule("color", textColour);
+    }
     if (background != kDefaultCellColor) {
         style += colourRule("background", background);
     }

@@ -71,6 +71,7 @@ SummaryWindow::SummaryWindow(Session& session, QWidget* parent)
     lstModes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstModes->setFont(namedFont(QStringLiteral("Arial"), 10));
     lstModes->setMinimumHeight(150);
+    makeDisplayOnly(lstModes);
 
     cmdExit = makeButton(QStringLiteral("Back to Spreadsheet"), "cmdExit");
     cmdPrint = makeButton(QStringLiteral("Print this form"), "cmdPrint");
@@ -108,6 +109,8 @@ QWidget* SummaryWindow::buildResults() {
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(28);
     grid->setVerticalSpacing(4);
+    // A value label is read as its value: no caption is its buddy, which assistive technology
+    // would read in its place.
     const QStringList& names = SummarySheet::valueLabels();
     for (int row = 0; row < names.size(); ++row) {
         auto* caption = new QLabel(QString::fromLatin1(kCaptions[row]));
@@ -117,7 +120,6 @@ QWidget* SummaryWindow::buildResults() {
         value->setMinimumWidth(170);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        caption->setBuddy(value);
         values.insert(names[row], value);
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
@@ -147,8 +149,7 @@ void SummaryWindow::prepare(const QStringList& fieldIds) {
 }
 
 void SummaryWindow::chooseField(int index) {
-    summaryFieldClick(session_, session_.windows.loadConsole().CCost, index, sheet_);
-    if (!sheet_.modal.empty()) {
+    if (summaryFieldClick(session_, session_.windows.loadConsole().CCost, index, sheet_)) {
         modal_->setValues(std::move(sheet_.modal));
         sheet_.modal.clear();
     }

@@ -33,7 +33,8 @@ TTestWindow::TTestWindow(Session& session, QWidget* parent)
                          "LBLtITLE", QStringLiteral("Arial"), 15.75, true, kRed, kWhite);
     LBLtITLE->setAlignment(Qt::AlignCenter);
     lblWhat = withDesignName(new ClickableLabel(QStringLiteral("What is Gossett?")), "lblWhat");
-    lblWhat->setStyleSheet(QStringLiteral("QLabel { background: #00ff00; padding: 4px 10px; }"));
+    lblWhat->setStyleSheet(
+        QStringLiteral("QLabel { color: black; background: #00ff00; padding: 4px 10px; }"));
     lblSelect = toolLabel(QStringLiteral("Select Means to Test"), "lblSelect");
     tstSelect = fieldSelectionList("tstSelect", QStringLiteral("Select Means to Test"));
     tstSelect->setMinimumWidth(200);
@@ -98,6 +99,7 @@ QLayout* TTestWindow::buildResultLists() {
         heading = toolLabel(caption, headingName, {}, 0, true);
         list = makeList(listName, caption);
         list->setMaximumHeight(130);
+        makeDisplayOnly(list);
         lists->addWidget(heading, 0, at);
         lists->addWidget(list, 1, at);
     };
