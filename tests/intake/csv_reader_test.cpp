@@ -180,7 +180,8 @@ TEST(CsvReaderTest, PiecesOfAnySizeReadLikeTheWholeText) {
 
 // UTF-16 arrives cut anywhere too: inside a unit, and between the two units of an emoji.
 TEST(CsvReaderTest, Utf16CutAnywhereReadsLikeTheWholeText) {
-    const QString text = QStringLiteral("id\tname\r\n1\t東京 🙂\r\n2\t\"a\tb\"\r\n");
+    const QString text =
+        QStringLiteral("id\tname\r\n1\t東京 🙂\r\n2\t\"a\tb\"\r\n\uFEFF3\t\uFEFF\r\n");
     QByteArray little = "\xFF\xFE";
     QByteArray big = "\xFE\xFF";
     for (const QChar unit : text) {
@@ -189,7 +190,8 @@ TEST(CsvReaderTest, Utf16CutAnywhereReadsLikeTheWholeText) {
         big += char(unit.unicode() >> 8);
         big += char(unit.unicode() & 0xFF);
     }
-    const Rows expected = {{"id", "name"}, {"1", "東京 🙂"}, {"2", "a\tb"}};
+    const Rows expected = {
+        {"id", "name"}, {"1", "東京 🙂"}, {"2", "a\tb"}, {"\uFEFF3", "\uFEFF"}};
     for (const QByteArray& bytes : {little, big}) {
         for (const qsizetype piece : {1, 2, 3, 5, 7}) {
             CsvReader reader({}, 8);  // a short sample, so that the pieces are parsed one by one
