@@ -37,6 +37,7 @@ CellEditing::CellEditing(Workspace& ws, FlexGrid& grid, History* history, QObjec
     : QObject(parent), ws_(ws), grid_(grid), history_(history) {
     connect(&grid_, &FlexGrid::keyDown, this, &CellEditing::keyDown);
     connect(&grid_, &FlexGrid::keyPress, this, &CellEditing::keyPress);
+    connect(&grid_, &FlexGrid::edited, this, &CellEditing::edited);
     connect(&grid_, &FlexGrid::enterCell, this, &CellEditing::enterCell);
     connect(&grid_, &FlexGrid::leaveCell, this, &CellEditing::leaveCell);
 }
@@ -67,6 +68,13 @@ void CellEditing::keyPress(int charCode) {
         grid_.setText(grid_.text() + QString::fromUcs4(&character, 1));
     }
     grid_.setFocus();
+}
+
+void CellEditing::edited(const QString& text) {
+    noteEntry();
+    grid_.setText(text);
+    ws_.FreshCell = false;
+    finishEntry();
 }
 
 void CellEditing::enterCell() {

@@ -30,6 +30,8 @@ public:
     void finishEntry();
 
     void keyDown(int keyCode, int shift);
+    // A text edited in place replaces the cell's, as one entry.
+    void edited(const QString& text);
     void keyPress(int charCode);
     void enterCell();
     void leaveCell();

@@ -1,4 +1,6 @@
 #include "qt/grid_view.h"
+
+#include "qt/cell_editor.h"
 #include "qt/cell_lines_delegate.h"
 #include "workspace/input_codes.h"
 
@@ -437,6 +439,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     grid_.fireKeyDown(virtualKey(*event), keyShiftState(*event));
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        // F2 edits the current cell's text in place, with a text cursor.
+        new CellEditor(grid_, viewport(),
+                       visualRect(model_->gridToIndex(grid_.row(), grid_.col())));
+        event->accept();
+        return;
+    }
     for (const int typed : typedCharacters(*event)) {
         grid_.fireKeyPress(typed);
     }

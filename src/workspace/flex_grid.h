@@ -159,6 +159,8 @@ public:
     void fireKeyUp(int keyCode, int shift) { emit keyUp(keyCode, shift); }
     void fireSelChange() { emit selChange(); }
     void fireGotFocus() { emit gotFocus(); }
+    // The current cell's text edited in place (F2) and kept.
+    void fireEdited(const QString& text) { emit edited(text); }
 
 signals:
     // Events for the program.
@@ -171,6 +173,7 @@ signals:
     void keyUp(int keyCode, int shift);
     void selChange();
     void gotFocus();
+    void edited(const QString& text);
     void leaveCell();
     void enterCell();
 

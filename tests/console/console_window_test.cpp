@@ -353,6 +353,39 @@ TEST_F(ConsoleWindowTest, KeysPeopleExpect) {
     EXPECT_EQ(grid.textAt(1, 1), "ab");
 }
 
+// F2 edits the current cell in place with a text cursor: Enter keeps the text, Escape gives the
+// old one back; a kept edit is one step Ctrl+Z takes back.
+TEST_F(ConsoleWindowTest, F2EditsTheCellInPlace) {
+    showAt(QSize(1280, 800));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    FlexGrid& grid = model_.CCost;
+    grid.setTextAt(1, 1, "Smiht");
+    grid.setCurrentCell(1, 1);
+    window_.CCost->setFocus();
+    const auto editor = [this] { return window_.findChild<QLineEdit*>("cellEditor"); };
+
+    QTest::keyClick(window_.CCost, Qt::Key_F2);
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->text(), "Smiht");
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    QTest::keyClicks(editor(), "th");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.textAt(1, 1), "Smith");
+    EXPECT_TRUE(window_.CCost->hasFocus());
+
+    QTest::keyClick(window_.CCost, Qt::Key_F2);
+    ASSERT_TRUE(editor());
+    QTest::keyClicks(editor(), " and more");
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.textAt(1, 1), "Smith");
+
+    QTest::keySequence(window_.CCost, QKeySequence::Undo);
+    EXPECT_EQ(grid.textAt(1, 1), "Smiht");
+}
+
 // Accents typed with dead keys and text from an input method reach the cell whole.
 TEST_F(ConsoleWindowTest, TextFromInputMethodsReachesTheCell) {
     showAt(QSize(1280, 800));
