@@ -12,6 +12,7 @@
 
 #include "intake/native_format.h"
 #include "support/cli_run.h"
+#include "support/temp_drive.h"
 #include "tools/cli/data_file.h"
 #include "workspace/sequential_files.h"
 
@@ -20,10 +21,7 @@ namespace {
 
 using testing::CliRun;
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::readBytes;
 
 // Every command reads what the windows read, the kind told by the content, and writes where it is
 // asked without replacing what the name stands for.
@@ -31,9 +29,7 @@ class CliInputsTest : public ::testing::Test {
 protected:
     QString file(const QString& name, const QByteArray& bytes) {
         const QString path = dir_.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
+        testing::writeBytes(path, bytes);
         return path;
     }
     QJsonObject json(const QStringList& arguments) {
@@ -117,15 +113,15 @@ TEST_F(CliInputsTest, ConvertGoesBetweenEveryKind) {
     const CliRun last = testing::runCli({"convert", tsv, back});
     ASSERT_EQ(last.status, 0) << last.err.toStdString();
     EXPECT_TRUE(last.out.contains("2 records of 2 fields")) << last.out.toStdString();
-    EXPECT_EQ(readAll(back), cells);
-    EXPECT_TRUE(readAll(tsv).startsWith("id\ttext\tn\r\n"));
+    EXPECT_EQ(readBytes(back), cells);
+    EXPECT_TRUE(readBytes(tsv).startsWith("id\ttext\tn\r\n"));
 
     // The native file keeps everything but the corner cell, which it does not hold.
     const QString native = dir_.filePath("out.txt");
     const QString fromNative = dir_.filePath("from-native.csv");
     ASSERT_EQ(testing::runCli({"convert", csv, native}).status, 0);
     ASSERT_EQ(testing::runCli({"convert", native, fromNative}).status, 0);
-    EXPECT_EQ(readAll(fromNative), cells.mid(2));
+    EXPECT_EQ(readBytes(fromNative), cells.mid(2));
     SequentialFiles files;
     const std::optional<NativeMatrix> matrix = readNativeMatrix(files, native);
     ASSERT_TRUE(matrix);
@@ -164,7 +160,7 @@ TEST_F(CliInputsTest, WorkbooksInAndOut) {
     ASSERT_TRUE(QFile::exists(xlsx)) << toXlsx.out.toStdString();
     const CliRun fromXlsx = testing::runCli({"convert", xlsx, back});
     ASSERT_EQ(fromXlsx.status, 0) << fromXlsx.err.toStdString();
-    EXPECT_EQ(readAll(back), cells);
+    EXPECT_EQ(readBytes(back), cells);
 }
 
 TEST_F(CliInputsTest, PipesAndDevicesAreReadWithinBoundsOrRefused) {
@@ -202,7 +198,7 @@ TEST_F(CliInputsTest, TargetsAreWrittenIntoOrRefusedNeverReplaced) {
     ASSERT_TRUE(QFile::link(dir_.filePath("middle.csv"), dir_.filePath("first.csv")));
     ASSERT_EQ(testing::runCli({"convert", csv, dir_.filePath("first.csv")}).status, 0);
     EXPECT_TRUE(QFileInfo(dir_.filePath("middle.csv")).isSymLink());
-    EXPECT_EQ(readAll(dir_.filePath("real.csv")), "id,v\r\na,1\r\n");
+    EXPECT_EQ(readBytes(dir_.filePath("real.csv")), "id,v\r\na,1\r\n");
 
     // A device stays a device.
     EXPECT_EQ(testing::runCli({"convert", csv, "/dev/null"}).status, 0);
@@ -216,7 +212,7 @@ TEST_F(CliInputsTest, TargetsAreWrittenIntoOrRefusedNeverReplaced) {
     const CliRun refused = testing::runCli({"convert", csv, locked});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains("is read-only")) << refused.err.toStdString();
-    EXPECT_EQ(readAll(locked), "kept");
+    EXPECT_EQ(readBytes(locked), "kept");
 }
 
 }  // namespace
