@@ -43,6 +43,31 @@ const QString kUsage = QStringLiteral(
     "       tabrix-cli primes --sets S --numbers N --start B [--json]\n"
     "       tabrix-cli passkey --width W --class NAME [--out FILE] [--json]\n");
 
+bool asksForHelp(const QStringList& arguments) {
+    return arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"));
+}
+
+// The usage lines of one command: its first line and the lines that continue it.
+QString usageOf(const QString& command) {
+    QString lines;
+    bool inCommand = false;
+    for (const QString& line : kUsage.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const bool starts = line.contains(QLatin1String("tabrix-cli "));
+        if (starts) {
+            inCommand = line.contains(QStringLiteral("tabrix-cli %1 ").arg(command));
+        }
+        if (inCommand) {
+            // The command's first line starts "usage: "; the lines continuing it keep their
+            // indentation, which lines up under it.
+            lines += (starts ? QStringLiteral("usage: ") +
+                                   line.mid(line.indexOf(QLatin1String("tabrix-cli")))
+                             : line) +
+                     QLatin1Char('\n');
+        }
+    }
+    return lines;
+}
+
 // The kind of file a target's name asks for.
 enum class TargetKind { Native, Csv, Tsv, Xlsx };
 
@@ -135,6 +160,18 @@ int runTabrixCli(const QStringList& arguments, QTextStream& out, QTextStream& er
         (command == QLatin1String("--help") || command == QLatin1String("-h") ||
          command == QLatin1String("help"))) {
         out << kUsage << stats::statsCommandsUsage();
+        return kDone;
+    }
+    if (arguments.size() == 1 && command == QLatin1String("--version")) {
+        out << QStringLiteral("tabrix-cli %1.%2.%3\n")
+                   .arg(VORN_VERSION_MAJOR)
+                   .arg(VORN_VERSION_MINOR)
+                   .arg(VORN_VERSION_PATCH);
+        return kDone;
+    }
+    // Every command answers --help with its own usage, before it looks at anything else.
+    if (const QString usage = usageOf(command); !usage.isEmpty() && asksForHelp(arguments.mid(1))) {
+        out << usage;
         return kDone;
     }
     if (command == QLatin1String("tables") && arguments.size() == 2) {

@@ -85,5 +85,20 @@ TEST(AccessCliTest, FailuresAreToldAndMisuseShowsTheUsage) {
     }
 }
 
+TEST(AccessCliTest, EveryCommandAnswersHelpAndTheProgramItsVersion) {
+    for (const char* command :
+         {"tables", "convert", "forecast", "cashflow", "random", "primes", "passkey"}) {
+        SCOPED_TRACE(command);
+        const CliRun help = run({QString::fromLatin1(command), "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: tabrix-cli %1 ").arg(command)))
+            << help.out.toStdString();
+        EXPECT_TRUE(help.err.isEmpty());
+    }
+    const CliRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("tabrix-cli 1.")) << version.out.toStdString();
+}
+
 }  // namespace
 }  // namespace vorn
