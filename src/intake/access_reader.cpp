@@ -4,16 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
-// mdbtools.h uses glib's types without including glib.h itself in every version.
-// clang-format off
-#include <glib.h>
-#include <mdbtools.h>
-// clang-format on
-
-#include "intake/access_values.h"
+#include "intake/access_definition.h"
+#include "intake/access_library.h"
+#include "intake/access_table_reader.h"
+#include "intake/access_warnings.h"
 #include "workspace/flex_grid.h"
 
 namespace vorn {
@@ -27,28 +26,12 @@ constexpr unsigned long kCatalogPage = 2;
 // Far more than Access allows (255 fields, 32 indexes per table).
 constexpr long kMostColumns = 255;
 constexpr long kMostIndexes = 1000;
-
-// What the first page of the file says about it, read before the library sees the file.
-struct FileShape {
-    qint64 size = 0;
-    int pageSize = 0;
-    long long pages = 0;
-    bool jet3 = false;
-};
-
-std::uint32_t int32At(const unsigned char* bytes, int at) {
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 |
-           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-int int16At(const unsigned char* bytes, int at) {
-    return bytes[at] | bytes[at + 1] << 8;
-}
+// Access gives names of up to 64 characters.
+constexpr int kLongestName = 64;
 
 // The header of every Jet and ACE file: a fixed signature, the engine's name and its version,
-// which sets the page size.
-AccessStatus checkFile(const QString& path, FileShape& shape) {
+// which sets the page size. Read before the library sees the file.
+AccessStatus checkFile(const QString& path, AccessFile& shape) {
     const QFileInfo info(path);
     if (!info.exists()) {
         return AccessStatus::MissingFile;
@@ -73,376 +56,337 @@ AccessStatus checkFile(const QString& path, FileShape& shape) {
          std::memcmp(bytes + 4, "Standard ACE DB", 16) != 0)) {
         return AccessStatus::NotAccess;
     }
-    const std::uint32_t version = int32At(bytes, 0x14);
+    const std::uint32_t version = accessInt32(bytes, 0x14);
     if (version > MDB_VER_ACCDB_2019) {
         return AccessStatus::NotAccess;
     }
-    shape.jet3 = version == MDB_VER_JET3;
-    shape.pageSize = shape.jet3 ? 2048 : 4096;
-    shape.pages = shape.size / shape.pageSize;
+    shape.layout.jet3 = version == MDB_VER_JET3;
+    shape.layout.pageSize = shape.layout.jet3 ? 2048 : 4096;
+    shape.pages = shape.size / shape.layout.pageSize;
     // A database is whole pages, and at least the header, its map and the catalog's page.
-    if (shape.size % shape.pageSize != 0 || shape.pages <= static_cast<long long>(kCatalogPage)) {
+    if (shape.size % shape.layout.pageSize != 0 ||
+        shape.pages <= static_cast<long long>(kCatalogPage)) {
         return AccessStatus::Damaged;
     }
     return AccessStatus::Ok;
 }
 
-// mdbtools releases a table definition with its columns.
-struct TableDefDeleter {
-    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
-};
-using TableDef = std::unique_ptr<MdbTableDef, TableDefDeleter>;
+// The bytes a value of a type of fixed size takes in a row; 0 for the other types.
+int fixedSize(int type) {
+    switch (type) {
+        case MDB_BYTE:
+            return 1;
+        case MDB_INT:
+            return 2;
+        case MDB_LONGINT:
+        case MDB_FLOAT:
+        case MDB_COMPLEX:
+            return 4;
+        case MDB_MONEY:
+        case MDB_DOUBLE:
+        case MDB_DATETIME:
+            return 8;
+        case MDB_REPID:
+            return 16;
+        case MDB_NUMERIC:
+            return 17;
+        default:
+            return 0;
+    }
+}
+
+// A column name as Access allows it: 1 to 64 characters, none of them a control character.
+bool isColumnName(const char* stored) {
+    const QString name = QString::fromUtf8(stored);
+    return !name.isEmpty() && name.size() <= kLongestName &&
+           std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20; });
+}
 
 }  // namespace
 
 struct AccessDatabase::Impl {
-    FileShape shape;
-    MdbHandle* mdb = nullptr;
+    AccessFile file;
     AccessStatus status = AccessStatus::Ok;
     std::vector<MdbCatalogEntry*> userTables;
 
     ~Impl() {
-        if (mdb != nullptr) {
-            mdb_close(mdb);
+        if (file.mdb != nullptr) {
+            mdb_close(file.mdb);
         }
     }
 
-    long long pageReads() const { return mdb->stats != nullptr ? mdb->stats->pg_reads : 0; }
-
-    bool pageExists(unsigned long page) const { return static_cast<long long>(page) < shape.pages; }
+    // Reads a page into the library's page buffer, decoded as the library decodes it.
+    const unsigned char* readPage(unsigned long page) const {
+        if (!file.pageExists(page) || mdb_read_pg(file.mdb, page) != file.layout.pageSize) {
+            return nullptr;
+        }
+        return file.mdb->pg_buf;
+    }
 
     // The library reads counts and offsets of a table definition page without checking them;
-    // they are checked here first. The page is read through the library so an encoded database
-    // is decoded as it will be.
-    bool definitionIsSound(unsigned long page) const {
-        if (!pageExists(page) || mdb_read_pg(mdb, page) != shape.pageSize) {
+    // they are checked here first, and so is the kind of table the page defines, which must be
+    // the kind the catalog says.
+    bool definitionIsSound(unsigned long page, unsigned char kind) const {
+        const unsigned char* bytes = readPage(page);
+        if (bytes == nullptr) {
             return false;
         }
-        const unsigned char* bytes = mdb->pg_buf;
-        const int colsAt = shape.jet3 ? 25 : 45;
-        const int indexesAt = shape.jet3 ? 27 : 47;
-        const int realIndexesAt = shape.jet3 ? 31 : 51;
-        const long columns = int16At(bytes, colsAt);
-        const long variableColumns = int16At(bytes, colsAt - 2);
-        return bytes[0] == MDB_PAGE_TABLE && columns >= 1 && columns <= kMostColumns &&
-               variableColumns <= columns && int32At(bytes, indexesAt) <= kMostIndexes &&
-               int32At(bytes, realIndexesAt) <= kMostIndexes;
+        const AccessPageLayout& layout = file.layout;
+        const long columns = accessInt16(bytes, layout.columnCountAt());
+        const long variableColumns = accessInt16(bytes, layout.variableColumnCountAt());
+        return bytes[0] == kAccessDefinitionPage && bytes[layout.tableKindAt()] == kind &&
+               columns >= 1 && columns <= kMostColumns && variableColumns <= columns &&
+               accessInt32(bytes, layout.indexCountAt()) <= kMostIndexes &&
+               accessInt32(bytes, layout.realIndexCountAt()) <= kMostIndexes;
     }
 
-    // Every page the table's usage map names must lie in the file. The inline map (type 0) is
-    // a start page and a bitmap; the reference map (type 1) lists the pages holding bitmaps.
-    bool usageMapFits(const MdbTableDef& table) const {
+    // A definition as one run of bytes: its first page whole, then the pages it continues on
+    // without their 8-byte heads.
+    std::optional<QByteArray> definitionBytes(unsigned long page) const {
+        QByteArray bytes;
+        const int pageSize = file.layout.pageSize;
+        for (long long pages = 0; page != 0; ++pages) {
+            const unsigned char* read = readPage(page);
+            if (read == nullptr || read[0] != kAccessDefinitionPage || pages >= file.pages) {
+                return std::nullopt;
+            }
+            const int from = bytes.isEmpty() ? 0 : 8;
+            bytes.append(reinterpret_cast<const char*>(read) + from, pageSize - from);
+            page = accessInt32(read, 4);
+        }
+        return bytes;
+    }
+
+    // Each table has a definition page of its own; two catalog entries naming the same page
+    // mean one of them points at another table's definition.
+    bool definitionIsShared(const MdbCatalogEntry& entry) const {
+        for (unsigned int i = 0; i < file.mdb->num_catalog; ++i) {
+            const auto* other =
+                static_cast<MdbCatalogEntry*>(g_ptr_array_index(file.mdb->catalog, i));
+            if (other != nullptr && other != &entry && other->object_type == MDB_TABLE &&
+                other->table_pg == entry.table_pg) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The pages the table's usage map names, in ascending order, each inside the file. The
+    // inline map (type 0) is a start page and a bitmap; the reference map (type 1) lists map
+    // pages, each a bitmap of the pages that follow from its place in the list on.
+    std::optional<std::vector<std::uint32_t>> usagePages(const MdbTableDef& table) const {
         const unsigned char* map = table.usage_map;
         const std::size_t size = table.map_sz;
         if (map == nullptr || size < 1) {
-            return false;
+            return std::nullopt;
         }
-        if (map[0] == 0) {
-            if (size < 5) {
-                return false;
-            }
-            const long long start = int32At(map, 1);
-            for (std::size_t i = 5; i < size; ++i) {
+        std::vector<std::uint32_t> pages;
+        const auto takeBits = [&](const unsigned char* bits, std::size_t bytes, long long first) {
+            for (std::size_t i = 0; i < bytes; ++i) {
                 for (int bit = 0; bit < 8; ++bit) {
-                    if ((map[i] & (1 << bit)) != 0 &&
-                        start + static_cast<long long>(i - 5) * 8 + bit >= shape.pages) {
+                    if ((bits[i] & (1 << bit)) == 0) {
+                        continue;
+                    }
+                    const long long page = first + static_cast<long long>(i) * 8 + bit;
+                    if (page >= file.pages) {
                         return false;
                     }
+                    pages.push_back(static_cast<std::uint32_t>(page));
                 }
             }
             return true;
+        };
+        if (map[0] == 0) {
+            if (size < 5 || !takeBits(map + 5, size - 5, accessInt32(map, 1))) {
+                return std::nullopt;
+            }
+            return pages;
         }
-        if (map[0] == 1) {
-            for (std::size_t at = 1; at + 4 <= size; at += 4) {
-                if (!pageExists(int32At(map, static_cast<int>(at))) &&
-                    int32At(map, static_cast<int>(at)) != 0) {
+        if (map[0] != 1) {
+            return std::nullopt;
+        }
+        const std::size_t bitmapBytes = static_cast<std::size_t>(file.layout.pageSize) - 4;
+        for (std::size_t at = 1; at + 4 <= size; at += 4) {
+            const std::uint32_t mapPage = accessInt32(map, static_cast<int>(at));
+            if (mapPage == 0) {
+                continue;
+            }
+            if (!file.pageExists(mapPage) ||
+                mdb_read_alt_pg(file.mdb, mapPage) != file.layout.pageSize ||
+                file.mdb->alt_pg_buf[0] != kAccessUsageMapPage ||
+                !takeBits(file.mdb->alt_pg_buf + 4, bitmapBytes,
+                          static_cast<long long>((at - 1) / 4 * bitmapBytes * 8))) {
+                return std::nullopt;
+            }
+        }
+        return pages;
+    }
+
+    // The columns as the library read them from the definition: as many as it counts, each
+    // with a name Access would give, a number of its own, the size its type has and a place
+    // inside a row; as many of variable size as the definition counts.
+    bool columnsAreSound(const MdbTableDef& table) const {
+        if (table.columns == nullptr || table.columns->len != table.num_cols) {
+            return false;
+        }
+        QSet<int> numbers;
+        QSet<unsigned int> variableNumbers;
+        for (unsigned int i = 0; i < table.num_cols; ++i) {
+            const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table.columns, i));
+            const int size = fixedSize(column->col_type);
+            if (!isColumnName(column->name) || numbers.contains(column->col_num)) {
+                return false;
+            }
+            numbers.insert(column->col_num);
+            if (column->is_fixed == 0) {
+                if (size != 0 || variableNumbers.contains(column->var_col_num)) {
                     return false;
                 }
+                variableNumbers.insert(column->var_col_num);
+            } else if ((size != 0 && column->col_size != size) || column->fixed_offset < 0 ||
+                       column->fixed_offset + column->col_size > file.layout.pageSize) {
+                return false;
             }
-            return true;
         }
-        return false;
+        return variableNumbers.size() == static_cast<qsizetype>(table.num_var_cols);
+    }
+
+    // For each index that takes no key twice, the places of its key columns in the column
+    // list; nothing when an index names a column the table lacks or has its tree on a page
+    // that is no index page of this table.
+    std::optional<std::vector<std::vector<int>>> uniqueKeys(
+        const MdbTableDef& table, const std::vector<AccessIndexDefinition>& indexes) const {
+        std::vector<std::vector<int>> keys;
+        for (const AccessIndexDefinition& index : indexes) {
+            const unsigned char* root = readPage(index.rootPage);
+            if (root == nullptr ||
+                (root[0] != kAccessIndexPage && root[0] != kAccessIndexLeafPage) ||
+                accessInt32(root, 4) != table.entry->table_pg) {
+                return std::nullopt;
+            }
+            std::vector<int> places;
+            for (const int number : index.columns) {
+                int place = -1;
+                for (unsigned int i = 0; i < table.num_cols; ++i) {
+                    if (static_cast<MdbColumn*>(g_ptr_array_index(table.columns, i))->col_num ==
+                        number) {
+                        place = static_cast<int>(i);
+                    }
+                }
+                if (place < 0) {
+                    return std::nullopt;
+                }
+                places.push_back(place);
+            }
+            if (index.unique && !places.empty()) {
+                keys.push_back(std::move(places));
+            }
+        }
+        return keys;
     }
 
     // The library reads the catalog table MSysObjects without checking its definition; the
     // definition is read and checked here first, as every other table's is before it is read.
     bool catalogIsSound() const {
-        if (!definitionIsSound(kCatalogPage)) {
+        if (!definitionIsSound(kCatalogPage, kAccessSystemTable)) {
             return false;
         }
         MdbCatalogEntry catalog{};
-        catalog.mdb = mdb;
+        catalog.mdb = file.mdb;
         std::strcpy(catalog.object_name, "MSysObjects");
         catalog.object_type = MDB_TABLE;
         catalog.table_pg = kCatalogPage;
-        const TableDef table(mdb_read_table(&catalog));
-        return table && usageMapFits(*table);
+        const AccessTableDef table(mdb_read_table(&catalog));
+        return table && usagePages(*table).has_value();
     }
 
     void open(const QString& path) {
-        status = checkFile(path, shape);
+        status = checkFile(path, file);
         if (status != AccessStatus::Ok) {
             return;
         }
+        // The library reads its options from the environment the first time it needs one and
+        // may say something about them then; that is no damage of this file.
+        mdb_get_option(MDB_DEBUG_ROW);
+        const AccessWarnings warnings;
         // An absolute path keeps the library from searching $MDBPATH for the name.
         const QByteArray localPath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-        mdb = mdb_open(localPath.constData(), MDB_NOFLAGS);
-        if (mdb == nullptr) {
+        file.mdb = mdb_open(localPath.constData(), MDB_NOFLAGS);
+        if (file.mdb == nullptr) {
             status = AccessStatus::Damaged;
             return;
         }
-        if (mdb->fmt->pg_size != shape.pageSize) {
+        if (file.mdb->fmt->pg_size != file.layout.pageSize) {
             status = AccessStatus::NotAccess;
             return;
         }
-        mdb_stats_on(mdb);
-        if (!catalogIsSound() || mdb_read_catalog(mdb, MDB_TABLE) == nullptr) {
+        mdb_stats_on(file.mdb);
+        if (!catalogIsSound() || mdb_read_catalog(file.mdb, MDB_TABLE) == nullptr ||
+            warnings.any()) {
             status = AccessStatus::Damaged;
             return;
         }
-        for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        for (unsigned int i = 0; i < file.mdb->num_catalog; ++i) {
+            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(file.mdb->catalog, i));
             if (entry != nullptr && mdb_is_user_table(entry)) {
                 userTables.push_back(entry);
             }
         }
     }
 
-    MdbCatalogEntry* find(const QString& name) const {
+    // The user tables whose name matches without regard to case: Access allows one at most.
+    std::vector<MdbCatalogEntry*> find(const QString& name) const {
+        std::vector<MdbCatalogEntry*> found;
         for (MdbCatalogEntry* entry : userTables) {
             if (QString::fromUtf8(entry->object_name).compare(name, Qt::CaseInsensitive) == 0) {
-                return entry;
+                found.push_back(entry);
             }
         }
-        return nullptr;
+        return found;
     }
 
-    AccessStatus read(MdbCatalogEntry* entry, AccessTable& out, long long maxCells,
-                      ProgressReport& progress) const;
-};
-
-namespace {
-
-// Reads one table's rows; every value is decoded from its stored bytes. A read that would go on
-// past what a sound file of this size can hold stops as Damaged.
-class TableReader {
-public:
-    TableReader(const AccessDatabase::Impl& db, MdbTableDef& table, long long maxCells,
-                ProgressReport& progress)
-        : db_(db), mdb_(db.mdb), table_(table), maxCells_(maxCells), progress_(progress) {}
-
-    AccessStatus read(AccessTable& out) {
-        const unsigned int columns = table_.num_cols;
-        QStringList fields;
-        for (unsigned int i = 0; i < columns; ++i) {
-            columns_.push_back(static_cast<MdbColumn*>(g_ptr_array_index(table_.columns, i)));
-            fields << QString::fromUtf8(columns_.back()->name);
-        }
-        const long long rowCells = static_cast<long long>(columns) + 1;
-        if (rowCells > maxCells_) {
-            return AccessStatus::TooLarge;
-        }
-        std::vector<QStringList> records;
-        progress_.start(table_.num_rows);
-        mdb_rewind_table(&table_);
-        while (mdb_fetch_row(&table_)) {
-            progress_.reach(static_cast<qint64>(records.size()));
-            if (static_cast<long long>(records.size() + 2) * rowCells > maxCells_) {
-                return AccessStatus::TooLarge;
-            }
-            if (!db_.pageExists(table_.cur_phys_pg) || overBudget()) {
-                return AccessStatus::Damaged;
-            }
-            QStringList record;
-            record.reserve(static_cast<qsizetype>(columns));
-            for (MdbColumn* column : columns_) {
-                std::optional<QString> text = value(*column);
-                if (!text) {
-                    return AccessStatus::Damaged;
-                }
-                textSize_ += text->size();
-                record << std::move(*text);
-            }
-            cells_ += static_cast<long long>(columns);
-            records.push_back(std::move(record));
-        }
-        // The definition counts the table's records; a read that ended early met a page that
-        // is missing or broken.
-        if (records.size() < table_.num_rows || overBudget()) {
+    // The table's definition must be a user table's and its own, whole, and agree with what the
+    // library makes of it, before any row is read.
+    AccessStatus readChecked(MdbCatalogEntry& entry, AccessTable& out, long long maxCells,
+                             ProgressReport& progress) const {
+        if (!definitionIsSound(entry.table_pg, kAccessUserTable) || definitionIsShared(entry)) {
             return AccessStatus::Damaged;
         }
-        out.fields = std::move(fields);
-        out.records = std::move(records);
-        progress_.finish();
+        const std::optional<QByteArray> definition = definitionBytes(entry.table_pg);
+        const std::optional<std::vector<AccessIndexDefinition>> indexes =
+            definition ? accessIndexDefinitions(*definition, file.layout) : std::nullopt;
+        if (!indexes) {
+            return AccessStatus::Damaged;
+        }
+        // The library takes the columns from the definition page it has just read.
+        const AccessTableDef table(mdb_read_table(&entry));
+        if (!table || mdb_read_columns(table.get()) == nullptr || !columnsAreSound(*table)) {
+            return AccessStatus::Damaged;
+        }
+        const std::optional<std::vector<std::uint32_t>> pages = usagePages(*table);
+        const std::optional<std::vector<std::vector<int>>> keys = uniqueKeys(*table, *indexes);
+        if (!pages || !keys) {
+            return AccessStatus::Damaged;
+        }
+        return readAccessRecords(file, *table, *pages, *keys, maxCells, progress, out);
+    }
+
+    // Whatever the library said while the table was read is damage it met and went past.
+    AccessStatus read(MdbCatalogEntry& entry, AccessTable& out, long long maxCells,
+                      ProgressReport& progress) const {
+        const AccessWarnings warnings;
+        AccessTable table;
+        const AccessStatus read = readChecked(entry, table, maxCells, progress);
+        if (read != AccessStatus::Ok) {
+            return read;
+        }
+        if (warnings.any()) {
+            return AccessStatus::Damaged;
+        }
+        out = std::move(table);
         return AccessStatus::Ok;
     }
-
-private:
-    // A sound file is read about once through: its data pages once each, and each long value's
-    // pages once for the cell that owns them. Texts are no longer than twice the stored bytes
-    // (a single byte of compressed text is one character) plus the text of a number or date.
-    bool overBudget() const {
-        const long long pages = db_.shape.pages;
-        return db_.pageReads() > 8 * pages + 8 * cells_ + 4096 ||
-               textSize_ > 2 * db_.shape.size + 32 * cells_ + 4096;
-    }
-
-    QByteArrayView bytes(int start, int length) const {
-        return {reinterpret_cast<const char*>(mdb_->pg_buf) + start, length};
-    }
-
-    QString text(QByteArrayView stored) const {
-        return db_.shape.jet3 ? accessJet3Text(stored) : accessJet4Text(stored);
-    }
-
-    // The text of the current row's value in column, nothing when the row is broken.
-    std::optional<QString> value(const MdbColumn& column) {
-        const int type = column.col_type;
-        if (type == MDB_BOOL) {
-            // The null-mask bit is the value: set (reported as length 0) is Yes.
-            return column.cur_value_len == 0 ? QStringLiteral("True") : QStringLiteral("False");
-        }
-        const int start = column.cur_value_start;
-        const int length = column.cur_value_len;
-        if (length == 0) {
-            return QString();  // NULL, or an empty text
-        }
-        if (start < 0 || length < 0 || start + length > db_.shape.pageSize) {
-            return std::nullopt;
-        }
-        const QByteArrayView stored = bytes(start, length);
-        const auto need = [&](int size) { return length >= size; };
-        const auto* raw = reinterpret_cast<const unsigned char*>(stored.data());
-        switch (type) {
-            case MDB_BYTE:
-                return QString::number(raw[0]);
-            case MDB_INT:
-                return need(2)
-                           ? std::optional(QString::number(static_cast<qint16>(int16At(raw, 0))))
-                           : std::nullopt;
-            case MDB_LONGINT:
-            case MDB_COMPLEX:
-                return need(4)
-                           ? std::optional(QString::number(static_cast<qint32>(int32At(raw, 0))))
-                           : std::nullopt;
-            case MDB_MONEY:
-                if (!need(8)) {
-                    return std::nullopt;
-                }
-                return accessCurrencyText(
-                    static_cast<std::int64_t>(static_cast<std::uint64_t>(int32At(raw, 0)) |
-                                              static_cast<std::uint64_t>(int32At(raw, 4)) << 32));
-            case MDB_FLOAT: {
-                if (!need(4)) {
-                    return std::nullopt;
-                }
-                float single = 0;
-                std::memcpy(&single, raw, sizeof single);
-                return accessSingleText(single);
-            }
-            case MDB_DOUBLE:
-            case MDB_DATETIME: {
-                if (!need(8)) {
-                    return std::nullopt;
-                }
-                double number = 0;
-                std::memcpy(&number, raw, sizeof number);
-                return type == MDB_DATETIME ? accessDateText(number) : accessDoubleText(number);
-            }
-            case MDB_NUMERIC:
-                return need(17) ? std::optional(accessDecimalText(stored, column.col_scale))
-                                : std::nullopt;
-            case MDB_REPID:
-                return need(16) ? std::optional(accessGuidText(stored)) : std::nullopt;
-            case MDB_TEXT:
-                return text(stored);
-            case MDB_MEMO:
-                return memo(stored);
-            case MDB_BINARY:
-                return QString::fromLatin1(stored.toByteArray().toHex().toUpper());
-            default:
-                // OLE objects and types of later versions have no text a grid could show.
-                return QString();
-        }
-    }
-
-    // A long value's 12-byte head: its length and flags, then where its bytes are. They lie in
-    // the row itself (flag 0x80), in one row of a long-value page (0x40), or in a chain of such
-    // rows, each starting with the place of the next (no flag).
-    std::optional<QString> memo(QByteArrayView head) {
-        if (head.size() < MDB_MEMO_OVERHEAD) {
-            return std::nullopt;
-        }
-        const auto* raw = reinterpret_cast<const unsigned char*>(head.data());
-        const std::uint32_t lengthAndFlags = int32At(raw, 0);
-        const std::uint32_t flags = lengthAndFlags & 0xC0000000U;
-        const long long length = lengthAndFlags & 0x3FFFFFFFU;
-        std::uint32_t place = int32At(raw, 4);
-        if (flags == 0x80000000U) {
-            return text(head.sliced(MDB_MEMO_OVERHEAD));
-        }
-        if (length > db_.shape.size) {
-            return std::nullopt;
-        }
-        QByteArray stored;
-        // Each link is one page read; a chain longer than the file has pages runs in a circle.
-        for (long long links = 0; links < db_.shape.pages; ++links) {
-            void* page = nullptr;
-            int rowStart = 0;
-            std::size_t rowLength = 0;
-            if (!db_.pageExists(place >> 8) ||
-                mdb_find_pg_row(mdb_, static_cast<int>(place), &page, &rowStart, &rowLength) != 0 ||
-                rowStart < 0 ||
-                static_cast<std::size_t>(rowStart) + rowLength >
-                    static_cast<std::size_t>(db_.shape.pageSize)) {
-                return std::nullopt;
-            }
-            const char* row = static_cast<const char*>(page) + rowStart;
-            if (flags == 0x40000000U) {
-                const auto taken = std::min<long long>(static_cast<long long>(rowLength), length);
-                return text(QByteArrayView(row, static_cast<qsizetype>(taken)));
-            }
-            if (flags != 0 || rowLength < 4) {
-                return std::nullopt;
-            }
-            const auto rest = length - stored.size();
-            const auto taken = std::min<long long>(static_cast<long long>(rowLength) - 4, rest);
-            stored.append(row + 4, static_cast<qsizetype>(taken));
-            place = int32At(reinterpret_cast<const unsigned char*>(row), 0);
-            if (place == 0 || stored.size() >= length) {
-                return text(stored);
-            }
-            if (overBudget()) {
-                return std::nullopt;
-            }
-        }
-        return std::nullopt;
-    }
-
-    const AccessDatabase::Impl& db_;
-    MdbHandle* mdb_;
-    MdbTableDef& table_;
-    long long maxCells_;
-    ProgressReport& progress_;
-    std::vector<MdbColumn*> columns_;
-    long long cells_ = 0;
-    long long textSize_ = 0;
 };
-
-}  // namespace
-
-AccessStatus AccessDatabase::Impl::read(MdbCatalogEntry* entry, AccessTable& out,
-                                        long long maxCells, ProgressReport& progress) const {
-    if (!definitionIsSound(entry->table_pg)) {
-        return AccessStatus::Damaged;
-    }
-    TableDef table(mdb_read_table(entry));
-    if (!table || !usageMapFits(*table) || mdb_read_columns(table.get()) == nullptr ||
-        table->columns == nullptr || table->columns->len != table->num_cols) {
-        return AccessStatus::Damaged;
-    }
-    return TableReader(*this, *table, maxCells, progress).read(out);
-}
 
 AccessDatabase::AccessDatabase(const QString& path) : impl_(std::make_unique<Impl>()) {
     impl_->open(path);
@@ -467,11 +411,14 @@ AccessStatus AccessDatabase::readTable(const QString& name, AccessTable& table, 
     if (impl_->status != AccessStatus::Ok) {
         return impl_->status;
     }
-    MdbCatalogEntry* entry = impl_->find(name);
-    if (entry == nullptr) {
+    const std::vector<MdbCatalogEntry*> found = impl_->find(name);
+    if (found.empty()) {
         return AccessStatus::MissingTable;
     }
-    return impl_->read(entry, table, maxCells, progress);
+    if (found.size() > 1) {
+        return AccessStatus::Damaged;
+    }
+    return impl_->read(*found.front(), table, maxCells, progress);
 }
 
 AccessStatus AccessDatabase::readTable(const QString& name, AccessTable& table) const {

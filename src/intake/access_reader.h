@@ -30,7 +30,10 @@ struct AccessTable {
 // A Microsoft Access database (.mdb of Jet 3 and Jet 4, .accdb of ACE), read-only, through the
 // mdbtools library. The file is checked before the library sees it and every size the library
 // would act on is held against the file's real size, so a damaged or hostile file ends in
-// Damaged or NotAccess instead of a hang or an allocation without bound.
+// Damaged or NotAccess instead of a hang or an allocation without bound. The library itself
+// reads on past damage with a guess; so a table's definition, pages and rows are checked before
+// it takes them apart, whatever it warns of is damage, and a table read is Ok only with as many
+// records as the table counts, each whole, none repeating a key of a unique index.
 class AccessDatabase {
 public:
     explicit AccessDatabase(const QString& path);

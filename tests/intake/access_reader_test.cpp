@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <random>
 
@@ -417,6 +418,118 @@ TEST(AccessReaderTest, RandomDamageNeverHangsOrCrashes) {
             expectRefusedOrWhole(path);
         }
     }
+}
+
+// ---- Damage that reads like a sound file to the library ---------------------------------
+
+QByteArray pageOf(const QByteArray& file, qsizetype page) {
+    return file.mid(page * kPage, kPage);
+}
+
+// The page's type and the definition page it belongs to ("LVAL" for long values).
+std::string pageKind(const QByteArray& file, qsizetype page) {
+    const QByteArray bytes = pageOf(file, page);
+    const std::uint32_t owner = int32At(bytes, 4);
+    return std::to_string(bytes[0]) + "/" +
+           (owner == 0x4C41564CU ? std::string("LVAL") : std::to_string(owner));
+}
+
+void copyPage(QByteArray& file, qsizetype from, qsizetype to) {
+    file.replace(to * kPage, kPage, pageOf(file, from));
+}
+
+void swapPages(QByteArray& file, qsizetype first, qsizetype second) {
+    const QByteArray kept = pageOf(file, first);
+    copyPage(file, second, first);
+    file.replace(second * kPage, kPage, kept);
+}
+
+// The start of row `row` of a data page.
+qsizetype rowStart(const QByteArray& file, qsizetype page, int row) {
+    return page * kPage +
+           (static_cast<unsigned char>(file[page * kPage + 14 + 2 * row]) |
+            (static_cast<unsigned char>(file[page * kPage + 15 + 2 * row]) & 0x1F) << 8);
+}
+
+// Each of these damaged files once read as a table of records without a word of warning but
+// the library's on standard error (NWIND.MDB: Orders defined on page 31, its records on pages
+// 35 to 84, MSysRelationships defined on page 5, the catalog's records on page 14;
+// orders-edge.mdb: the 3000-character memo on the long-value pages 31 and 32).
+TEST(AccessReaderTest, DamageThatOnceReadAsRecordsIsRefused) {
+    const QByteArray nwind = readBytes(installedNwind());
+    const QByteArray edge = readBytes(accessFixture("orders-edge.mdb"));
+    ASSERT_EQ(pageKind(nwind, 31), "2/0");
+    ASSERT_EQ(pageKind(nwind, 35), "1/31");
+    ASSERT_EQ(pageKind(nwind, 37), "1/31");
+    ASSERT_EQ(pageKind(nwind, 43), "1/31");
+    ASSERT_EQ(pageKind(nwind, 5), "2/0");
+    ASSERT_EQ(pageKind(edge, 31), "1/LVAL");
+    ASSERT_EQ(pageKind(edge, 32), "1/LVAL");
+    struct Case {
+        const char* name;
+        const QByteArray& source;
+        std::function<void(QByteArray&)> damage;
+    };
+    const Case cases[] = {
+        {"a data page's row count raised", nwind,
+         [](QByteArray& f) { putInt16(f, 35 * kPage + 12, 40); }},
+        {"a data page copied over one of fewer rows", nwind,
+         [](QByteArray& f) { copyPage(f, 35, 37); }},
+        {"a data page copied over one of as many rows", nwind,
+         [](QByteArray& f) { copyPage(f, 35, 43); }},
+        {"the definition swapped with a system table's", nwind,
+         [](QByteArray& f) { swapPages(f, 31, 5); }},
+        {"the catalog naming Customers' definition for Orders", nwind,
+         [](QByteArray& f) {
+             const qsizetype id = rowStart(f, 14, 19) + 2;
+             ASSERT_EQ(int32At(f, id), 31u);
+             putInt32(f, id, 24);
+         }},
+        {"the stored record count lowered", nwind,
+         [](QByteArray& f) { putInt32(f, 31 * kPage + 16, 829); }},
+        {"a catalog record the library cannot take apart", nwind,
+         [](QByteArray& f) { putInt16(f, rowStart(f, 14, 3), 0xFFFF); }},
+        {"the memo's first page zeroed", edge,
+         [](QByteArray& f) { f.replace(31 * kPage, kPage, QByteArray(kPage, '\0')); }},
+        {"the memo's last page zeroed", edge,
+         [](QByteArray& f) { f.replace(32 * kPage, kPage, QByteArray(kPage, '\0')); }},
+        {"the memo's first page copied over its last", edge,
+         [](QByteArray& f) { copyPage(f, 31, 32); }},
+        {"a NUL character in a text", edge,
+         [](QByteArray& f) {
+             const QString cafe = QStringLiteral("Caf");
+             const qsizetype at = f.indexOf(
+                 QByteArray(reinterpret_cast<const char*>(cafe.utf16()), cafe.size() * 2));
+             ASSERT_GT(at, 0);
+             f[at + 2] = '\0';
+         }},
+    };
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("damaged.mdb");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = c.source;
+        c.damage(bytes);
+        writeBytes(path, bytes);
+        AccessTable table;
+        EXPECT_EQ(readAccessTable(path, "Orders", table), AccessStatus::Damaged);
+        EXPECT_TRUE(table.records.empty());
+    }
+}
+
+// The library's warnings are the reader's to weigh: nothing reaches standard error.
+TEST(AccessReaderTest, TheLibrarysWarningsAreNotPrinted) {
+    QByteArray bytes = readBytes(installedNwind());
+    putInt16(bytes, rowStart(bytes, 14, 3), 0xFFFF);
+    putInt16(bytes, 35 * kPage + 12, 40);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("damaged.mdb");
+    writeBytes(path, bytes);
+    ::testing::internal::CaptureStderr();
+    AccessTable table;
+    const AccessStatus status = readAccessTable(path, "Orders", table);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(status, AccessStatus::Damaged);
 }
 
 }  // namespace
