@@ -4,11 +4,31 @@
 include(GNUInstallDirs)
 
 install(TARGETS tabrix webrova tabrix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's .comment and .note sections, as
+# Debian's own packaging does.
+install(CODE "set(VORN_OBJCOPY \"${CMAKE_OBJCOPY}\")\nset(VORN_BINDIR \"${CMAKE_INSTALL_BINDIR}\")")
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program tabrix webrova tabrix-cli)
+            execute_process(COMMAND "${VORN_OBJCOPY}" --remove-section=.comment
+                                    --remove-section=.note
+                                    "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${VORN_BINDIR}/${program}"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+]])
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/drive/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorn/drive
         USE_SOURCE_PERMISSIONS)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/tabrix.desktop
               ${PROJECT_SOURCE_DIR}/data/desktop/webrova.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The native database file's type, which a file manager opens with tabrix, and the programs'
+# software-centre entries.
+install(FILES ${PROJECT_SOURCE_DIR}/data/mime/tabrix.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${PROJECT_SOURCE_DIR}/data/metainfo/example.vorn.tabrix.metainfo.xml
+              ${PROJECT_SOURCE_DIR}/data/metainfo/example.vorn.webrova.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Icons: the hand-drawn SVG for every size, and PNGs from the drawing the windows use.
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/tabrix.svg ${PROJECT_SOURCE_DIR}/data/icons/webrova.svg
@@ -52,8 +72,12 @@ set(CPACK_PACKAGE_NAME vorn)
 set(CPACK_PACKAGE_VENDOR "Ostravic Data Systems")
 set(CPACK_PACKAGE_CONTACT "Vorn maintainers <maintainers@vorn.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "matrix editor with statistics, and a web portal with a thought pad")
+# One paragraph: CPack indents each line by the one blank the control file wants.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tabrix creates, edits and analyses one matrix of text data: records\n in rows, fields in columns, loaded from its own files, CSV or Access\n tables, with summary statistics, correlation, t-tests, ANOVA,\n forecasting and more. Webrova is a portal window with search engines,\n favourites, mail, a clock and a thought pad.")
+    "Tabrix creates, edits and analyses one matrix of text data: records\nin rows, fields in columns, loaded from its own files, CSV or Access\ntables, with summary statistics, correlation, t-tests, ANOVA,\nforecasting and more. Webrova is a portal window with search engines,\nfavourites, mail, a clock and a thought pad.")
+# Every link and the off-line launcher go through xdg-open; the fonts show every script and emoji
+# on screen and on paper.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-noto-cjk, fonts-noto-color-emoji")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

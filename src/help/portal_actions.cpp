@@ -30,11 +30,17 @@ void goToWebPage(Session& session, const QString& typed) {
                                 QStringLiteral("Internet_Portal"));
         return;
     }
-    session.services.shellExecute(address);
+    if (!session.services.shellExecute(address)) {
+        session.services.msgBox(noBrowserMessage(address), Buttons::Ok, Icon::Exclamation,
+                                QStringLiteral("Internet_Portal"));
+    }
 }
 
 void mail(Session& session, const QString& address) {
-    session.services.shellExecute(mailUrl(address));
+    if (!session.services.shellExecute(mailUrl(address))) {
+        session.services.msgBox(noMailProgramMessage(address), Buttons::Ok, Icon::Exclamation,
+                                QStringLiteral("Internet_Portal"));
+    }
 }
 
 void goToTabrix(Session& session, const QString& programPath) {

@@ -184,9 +184,9 @@ QByteArray CsvReader::Utf16Text::rest() {
 // The byte order mark was taken off the text's start already: a U+FEFF at the start of a piece
 // is a character of the text, kept wherever the pieces are cut.
 QByteArray CsvReader::Utf16Text::units(QByteArrayView bytes) const {
-    QStringDecoder decoder(bigEndian_ ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
-                           QStringConverter::Flag::Stateless |
-                               QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(
+        bigEndian_ ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return QString(decoder(bytes)).toUtf8();
 }
 

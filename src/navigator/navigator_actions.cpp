@@ -21,7 +21,9 @@ void openAddress(Services& services, const QString& typed) {
         services.msgBox(notWebAddressMessage(typed), Buttons::Ok, Icon::Exclamation, caption());
         return;
     }
-    services.shellExecute(address);
+    if (!services.shellExecute(address)) {
+        services.msgBox(noBrowserMessage(address), Buttons::Ok, Icon::Exclamation, caption());
+    }
 }
 
 QString selectedEntry(const QStringList& list, qsizetype selected) {
@@ -130,7 +132,9 @@ void goToWebPage(Services& services, const QString& typed) {
 }
 
 void mail(Services& services, const QString& address) {
-    services.shellExecute(mailUrl(address));
+    if (!services.shellExecute(mailUrl(address))) {
+        services.msgBox(noMailProgramMessage(address), Buttons::Ok, Icon::Exclamation, caption());
+    }
 }
 
 QString clockText(const QDateTime& now) {

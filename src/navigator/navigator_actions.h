@@ -41,12 +41,13 @@ void deleteEntry(Services& services, QStringList& list, qsizetype selected);
 
 // Double-clicks: an engine opens as http://<name>.com, a favourite as itself, with "http://" in
 // front when it was stored without a scheme. Only web addresses open; anything else is refused
-// with a message naming the text.
+// with a message naming the text, and so is an address no browser could be started for.
 void openEngine(Services& services, const QStringList& engines, qsizetype selected);
 void openFavourite(Services& services, const QStringList& favourites, qsizetype selected);
 // "Go to WEB page".
 void goToWebPage(Services& services, const QString& typed);
-// "Go to Mail via Outlook": a new message to the trimmed, percent-encoded address.
+// "Go to Mail via Outlook": a new message to the trimmed, percent-encoded addresses, or a
+// message naming them when no mail program could be started.
 void mail(Services& services, const QString& address);
 
 // The clock: mm-dd-yyyy, five blanks, hh:mm:ss.

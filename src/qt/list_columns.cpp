@@ -1,8 +1,10 @@
 #include "qt/list_columns.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "qt/enter_key.h"
 
@@ -36,6 +38,47 @@ private:
     int columns_;
 };
 
+// While nothing is selected, the first arrow key selects the entry the list stands on. A list
+// given the focus stands on its first entry without selecting it, and the arrow would otherwise
+// move past that entry to the second before anything is selected.
+class SelectBeforeMoving : public QObject {
+public:
+    explicit SelectBeforeMoving(QListWidget* list) : QObject(list), list_(list) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !isMove(static_cast<QKeyEvent*>(event)) ||
+            list_->count() == 0 || !list_->selectedItems().isEmpty() ||
+            list_->selectionMode() == QAbstractItemView::NoSelection ||
+            list_->selectionMode() == QAbstractItemView::MultiSelection) {
+            return QObject::eventFilter(watched, event);
+        }
+        const int row = std::max(list_->currentRow(), 0);
+        list_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        list_->scrollToItem(list_->item(row));
+        return true;
+    }
+
+private:
+    static bool isMove(const QKeyEvent* key) {
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            default:
+                return false;
+        }
+    }
+
+    QListWidget* list_;
+};
+
 }  // namespace
 
 void makeMultiColumn(QListWidget* list, int columns) {
@@ -48,6 +91,7 @@ void makeMultiColumn(QListWidget* list, int columns) {
     list->viewport()->installEventFilter(width);
     list->installEventFilter(width);
     width->apply();
+    list->installEventFilter(new SelectBeforeMoving(list));
 }
 
 void showEntries(QListWidget* list, const QStringList& entries, qsizetype selected) {

@@ -8,7 +8,8 @@ class QListWidget;
 namespace vorn {
 
 // Shows a list box in `columns` columns of equal width, filled top to bottom and then left to
-// right, scrolling sideways when they are full.
+// right, scrolling sideways when they are full. While nothing is selected, the first arrow key
+// selects the entry the list stands on (its first, once filled) rather than moving past it.
 void makeMultiColumn(QListWidget* list, int columns);
 
 // Shows `entries` as the list's items, `selected` (-1 for none) selected and scrolled to.

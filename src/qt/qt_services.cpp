@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -25,11 +24,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "qt/desktop_open.h"
 #include "qt/font_color_dialog.h"
 #include "qt/owner_window.h"
 #include "qt/qt_colors.h"
 #include "qt/qt_printer.h"
 #include "qt/text_boxes.h"
+#include "workspace/dialog_start.h"
 #include "workspace/registry_file.h"
 
 namespace vorn {
@@ -234,9 +235,11 @@ std::optional<QString> QtServices::saveFileDialog(const FileDialogRequest& reque
 
 std::optional<QString> QtServices::chooseFile(const FileDialogRequest& request, int acceptMode) {
     progress_.pause();
-    QFileDialog dialog(ownerWindow(), request.title,
-                       lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_,
-                       dialogFilter(request.filter));
+    const DialogStart start = dialogStart(request.initialName, lastDirectory_);
+    QFileDialog dialog(ownerWindow(), request.title, start.folder, dialogFilter(request.filter));
+    if (!start.proposedName.isEmpty()) {
+        dialog.selectFile(start.proposedName);
+    }
     dialog.setAcceptMode(static_cast<QFileDialog::AcceptMode>(acceptMode));
     dialog.setFileMode(acceptMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                              : QFileDialog::AnyFile);
@@ -301,7 +304,7 @@ bool QtServices::shellExecute(const QString& target) {
         return QProcess::startDetached(file.absoluteFilePath(), {});
     }
     const QUrl url = QUrl::fromUserInput(target);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    return url.isValid() && openOnDesktop(url);
 }
 
 bool QtServices::startProgram(const QString& commandLine, WindowStyle /*style*/) {

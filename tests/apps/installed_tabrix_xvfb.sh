@@ -23,4 +23,31 @@ for drive in "$source_tree/data/drive" "$(cd "$build" && pwd)/share/vorn"; do
         exit 1
     fi
 done
+# What a packager and a desktop need: hardened binaries without the compiler's notes, the
+# native file's type opened by tabrix, valid software-centre entries.
+for program in tabrix webrova tabrix-cli; do
+    readelf -d "$prefix/bin/$program" | grep -q 'BIND_NOW' ||
+        { echo "$program is not linked with -z now" >&2; exit 1; }
+    if readelf -S "$prefix/bin/$program" | grep -qw '\.comment'; then
+        echo "$program keeps its .comment section" >&2
+        exit 1
+    fi
+done
+grep -qx 'Exec=tabrix %f' "$prefix/share/applications/tabrix.desktop" ||
+    { echo "tabrix.desktop passes no file" >&2; exit 1; }
+grep -q '^MimeType=application/x-tabrix-database;' "$prefix/share/applications/tabrix.desktop" ||
+    { echo "tabrix.desktop opens no tabrix database" >&2; exit 1; }
+grep -q 'type="application/x-tabrix-database"' "$prefix/share/mime/packages/tabrix.xml" ||
+    { echo "the tabrix database type is not installed" >&2; exit 1; }
+if grep -q 'WebBrowser' "$prefix/share/applications/webrova.desktop"; then
+    echo "webrova.desktop claims to be a web browser" >&2
+    exit 1
+fi
+for id in example.vorn.tabrix example.vorn.webrova; do
+    metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+    [ -e "$metainfo" ] || { echo "not installed: $metainfo" >&2; exit 1; }
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null
+    fi
+done
 "$login" "$prefix/bin/tabrix" -

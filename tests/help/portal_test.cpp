@@ -13,6 +13,7 @@
 #include "help/ui/portal_window.h"
 #include "support/session_fixture.h"
 #include "workspace/launchers.h"
+#include "workspace/web_addresses.h"
 
 namespace vorn {
 namespace {
@@ -54,6 +55,20 @@ TEST_F(PortalTest, MailButtonOpensAMessageToTheAddress) {
     PortalActions::mail(session_, "tabrix bugs@vorn.example");
     PortalActions::mail(session_, "");
     EXPECT_EQ(shellTargets(), (QStringList{"mailto:tabrix%20bugs@vorn.example", "mailto:"}));
+}
+
+TEST_F(PortalTest, NoBrowserOrMailProgramIsSaidNamingTheAddress) {
+    services_.setShellResult(false);
+    PortalActions::goToWebPage(session_, "www.example.org");
+    PortalActions::mail(session_, "bugs@vorn.example");
+    const auto boxes = services_.callsOf("msgBox");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, noBrowserMessage("http://www.example.org"));
+    EXPECT_EQ(boxes[1].text, noMailProgramMessage("bugs@vorn.example"));
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.title, "Internet_Portal");
+        EXPECT_EQ(box.icon, Icon::Exclamation);
+    }
 }
 
 TEST_F(PortalTest, GoToTabrixStartsTheInstalledLauncher) {

@@ -182,6 +182,49 @@ TEST_F(NavigatorTest, MailAndClock) {
               "12-09-2031     00:00:00");
 }
 
+// With no browser or mail program on the desktop the user is told so, with the address that
+// could not be opened; nothing is left silent.
+TEST_F(NavigatorTest, NoBrowserOrMailProgramIsSaidNamingTheAddress) {
+    services_.setShellResult(false);
+    Navigator::openEngine(services_, {"google"}, 0);
+    Navigator::openFavourite(services_, {"example.org"}, 0);
+    Navigator::goToWebPage(services_, "www.example.org/x");
+    Navigator::mail(services_, "a@example.org, b@example.org");
+    const auto boxes = services_.callsOf("msgBox");
+    ASSERT_EQ(boxes.size(), 4u);
+    const char* named[] = {"http://google.com", "http://example.org", "http://www.example.org/x",
+                           "a@example.org, b@example.org"};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(named[i]);
+        EXPECT_TRUE(boxes[i].text.contains(QString::fromLatin1(named[i])));
+        EXPECT_EQ(boxes[i].icon, Icon::Exclamation);
+        EXPECT_EQ(boxes[i].title, "Welcome to the Roamly");
+    }
+    EXPECT_TRUE(boxes[0].text.contains("browser"));
+    EXPECT_TRUE(boxes[3].text.contains("mail program"));
+
+    // When the desktop takes the address, nothing is said.
+    services_.clearCalls();
+    services_.setShellResult(true);
+    Navigator::goToWebPage(services_, "www.example.org");
+    Navigator::mail(services_, "a@example.org");
+    EXPECT_TRUE(services_.callsOf("msgBox").empty());
+}
+
+// An empty address box gets a message that starts with what to do, not with a blank.
+TEST_F(NavigatorTest, EmptyWebAddressIsAskedForPlainly) {
+    for (const char* typed : {"", "   "}) {
+        services_.clearCalls();
+        Navigator::goToWebPage(services_, typed);
+        EXPECT_TRUE(shellTargets().isEmpty());
+        const auto boxes = services_.callsOf("msgBox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_FALSE(boxes[0].text.startsWith(' ')) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.startsWith("Type a web page address"))
+            << boxes[0].text.toStdString();
+    }
+}
+
 TEST_F(NavigatorTest, OffLineModuleStartsFromTheDriveWithoutAShell) {
     drive_.write("\\VORN\\KELMAR.EXE", "#!/bin/sh\n");
     QFile::setPermissions(drive_.drive().resolve("C:\\VORN\\KELMAR.EXE"),

@@ -61,5 +61,53 @@ TEST(WebAddresses, MailAddressIsPercentEncodedIntoTheMailtoUrl) {
     }
 }
 
+// Recipients separated by commas or semicolons, as mail programs take them, stay separate
+// addresses of one message; each is encoded on its own.
+TEST(WebAddresses, SeveralRecipientsStaySeparateAddresses) {
+    struct Case {
+        const char* typed;
+        const char* url;
+        QStringList recipients;
+    };
+    const Case cases[] = {
+        {"a@x.example, b@y.example",
+         "mailto:a@x.example,b@y.example",
+         {"a@x.example", "b@y.example"}},
+        {"a@x.example;b@y.example",
+         "mailto:a@x.example,b@y.example",
+         {"a@x.example", "b@y.example"}},
+        {" first last@x.example ,, b@y.example; ",
+         "mailto:first%20last@x.example,b@y.example",
+         {"first last@x.example", "b@y.example"}},
+        {"a@x.example?cc=c@d.example, b@y.example",
+         "mailto:a@x.example%3Fcc%3Dc@d.example,b@y.example",
+         {"a@x.example?cc=c@d.example", "b@y.example"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString url = mailUrl(QString::fromUtf8(c.typed));
+        EXPECT_EQ(url, c.url);
+        const QUrl parsed(url, QUrl::StrictMode);
+        ASSERT_TRUE(parsed.isValid());
+        EXPECT_FALSE(parsed.hasQuery());
+        QStringList recipients;
+        for (const QString& part : parsed.path(QUrl::FullyEncoded).split(',')) {
+            recipients << QUrl::fromPercentEncoding(part.toUtf8());
+        }
+        EXPECT_EQ(recipients, c.recipients);
+    }
+}
+
+TEST(WebAddresses, MessagesForWhatCannotBeOpenedNameItAndStartWithAWord) {
+    EXPECT_TRUE(notWebAddressMessage("file:///etc/passwd").startsWith("file:///etc/passwd "));
+    for (const char* typed : {"", "  "}) {
+        const QString message = notWebAddressMessage(typed);
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_FALSE(message.startsWith(' ')) << message.toStdString();
+    }
+    EXPECT_TRUE(noBrowserMessage("http://example.org").contains("http://example.org"));
+    EXPECT_TRUE(noMailProgramMessage("a@example.org").contains("a@example.org"));
+}
+
 }  // namespace
 }  // namespace vorn

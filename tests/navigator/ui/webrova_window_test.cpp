@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,10 +13,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "navigator/ui/webrova_app.h"
 #include "navigator/ui/webrova_window.h"
 #include "support/assistive_technology.h"
+#include "support/colour_scheme.h"
 #include "support/printers.h"
 #include "support/scripted_services.h"
 #include "support/temp_drive.h"
@@ -168,6 +172,91 @@ TEST_F(WebrovaWindowTest, SearchLeftOpenFollowsTheRecallWindowItIsOpenedFrom) {
     EXPECT_EQ(services_->callsOf("msgBox").size(), 1u);
     ASSERT_EQ(search->hits().size(), 1);
     EXPECT_NE(search->hits()[0], "01-02-20031200.txt");
+}
+
+// Each window is announced as a window under its caption, and keeps its captions readable on
+// its fixed white or yellow grounds under a dark colour scheme.
+TEST_F(WebrovaWindowTest, WindowsAreAnnouncedAsWindowsAndReadableInADarkScheme) {
+    const testing::DarkSchemeScope dark;
+    window().txtThoughts->setPlainText(QStringLiteral("a thought"));
+    window().cmdSave->click();
+    window().cmdRestore->click();
+    QApplication::processEvents();
+    ASSERT_NE(app_->recallWindow(), nullptr);
+    app_->recallWindow()->cmdFind->click();
+    QApplication::processEvents();
+    ASSERT_NE(app_->searchWindow(), nullptr);
+    for (QWidget* shownWindow : std::initializer_list<QWidget*>{
+             app_->mainWindow(), app_->recallWindow(), app_->searchWindow()}) {
+        SCOPED_TRACE(shownWindow->objectName().toStdString());
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(shownWindow);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::Window);
+        EXPECT_EQ(access->text(QAccessible::Name), shownWindow->windowTitle());
+        shownWindow->resize(1280, 800);
+        QApplication::processEvents();
+        EXPECT_EQ(testing::unreadableCaptions(shownWindow).join(", ").toStdString(), "");
+    }
+}
+
+// "Change picture" opens the desktop's file dialog in the drive's picture folder, whatever
+// folder the user's home is.
+TEST(WebrovaPictureDialog, OpensInTheDrivesIconFolder) {
+    TempDrive drive{TempDrive::Contents::Installed};
+    WebrovaApp app(drive.root());
+    app.start();
+    QApplication::processEvents();
+    QString openedIn;
+    QTimer::singleShot(0, [&openedIn] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            openedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    app.mainWindow()->cmdMyPicture->click();
+    QApplication::processEvents();
+    EXPECT_EQ(openedIn,
+              QDir(drive.drive().resolve(QStringLiteral("C:\\VORN\\Icons"))).absolutePath());
+}
+
+// The first arrow key in a list that has just been filled selects its first entry: a keyboard
+// user starts at the top, not at the second entry.
+TEST_F(WebrovaWindowTest, FirstArrowInTheRecallAndHitListsSelectsTheFirstEntry) {
+    const QString folder = QString::fromLatin1(ThoughtFolder::kWindowsPath);
+    drive_.write(folder + "\\01-02-20031200.txt", "lunch with Ann\r\n");
+    drive_.write(folder + "\\01-03-20031200.txt", "lunch with Bob\r\n");
+    drive_.write(folder + "\\01-04-20031200.txt", "dinner\r\n");
+    window().cmdRestore->click();
+    QApplication::processEvents();
+    RecallWindow* recall = app_->recallWindow();
+    ASSERT_NE(recall, nullptr);
+    const auto firstArrowSelectsFirst = [](QListWidget* list) {
+        ASSERT_GE(list->count(), 2);
+        list->activateWindow();
+        list->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->row(list->selectedItems().first()), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->row(list->selectedItems().first()), 1);
+    };
+    firstArrowSelectsFirst(recall->lstThoughts);
+
+    recall->cmdFind->click();
+    QApplication::processEvents();
+    SearchWindow* search = app_->searchWindow();
+    ASSERT_NE(search, nullptr);
+    const QStringList dates = shown(search->lstAll);
+    ASSERT_EQ(dates.size(), 3);
+    search->txtTarget->setText(QStringLiteral("lunch"));
+    search->txtBegin->setText(dates.first());
+    search->txtEnd->setText(dates.last());
+    search->cmdFind->click();
+    QApplication::processEvents();
+    firstArrowSelectsFirst(search->lstBox);
 }
 
 // Only Exit ends webrova: the recall window's close box goes back to the main window, and the
