@@ -1,5 +1,8 @@
 #include "output/xlsx_export.h"
 
+#include <locale.h>
+#include <clocale>
+
 #include <xlsxwriter.h>
 
 #include <QFile>
@@ -73,14 +76,41 @@ bool writeWorkbook(const QByteArray& file, const TextMatrix& cells, ProgressRepo
 
 }  // namespace
 
+// libxlsxwriter prints numbers with the C library, which follows the user's locale: in German
+// 0.1 would go into the file as "0,1", which no spreadsheet reads as a number. While a workbook
+// is written, this thread prints numbers the C way.
+class CNumbers {
+public:
+    CNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (c_) {
+            previous_ = uselocale(c_);
+        }
+    }
+    ~CNumbers() {
+        if (c_) {
+            uselocale(previous_);
+            freelocale(c_);
+        }
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_ = nullptr;
+};
+
 bool writeXlsxFile(const QString& path, const TextMatrix& cells, ProgressReport& progress) {
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         return false;
     }
     const QString made = folder.filePath(QStringLiteral("workbook.xlsx"));
-    if (!writeWorkbook(QFile::encodeName(made), cells, progress)) {
-        return false;
+    {
+        const CNumbers numbers;
+        if (!writeWorkbook(QFile::encodeName(made), cells, progress)) {
+            return false;
+        }
     }
     QFile file(made);
     if (!file.open(QIODevice::ReadOnly)) {
