@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace vorn {
@@ -55,10 +56,12 @@ TEST(AccessWarningsTest, WhatTheReadingThreadWritesIsKeptNotPrinted) {
         errno = ENOENT;
         std::perror("read");
         EXPECT_TRUE(warnings.any());
-        EXPECT_EQ(warnings.text(),
-                  "warning: Invalid page buffer detected in mdb_crack_row.\n"
-                  "Warning: defaulting to brute force read\n"
-                  "read: No such file or directory\n");
+        // perror speaks the user's language.
+        EXPECT_EQ(warnings.text(), QByteArray("warning: Invalid page buffer detected in "
+                                              "mdb_crack_row.\n"
+                                              "Warning: defaulting to brute force read\n"
+                                              "read: ") +
+                                       std::strerror(ENOENT) + "\n");
     }
     EXPECT_EQ(stderr, before);
     std::fprintf(stderr, "after the read\n");
