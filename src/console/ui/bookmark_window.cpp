@@ -42,6 +42,10 @@ QPushButton* makeReturn() {
 
 }  // namespace
 
+BookmarkWindow::~BookmarkWindow() {
+    delete Book;
+}
+
 BookmarkWindow::BookmarkWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
     withDesignName(this, "frmBook");

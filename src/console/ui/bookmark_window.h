@@ -19,6 +19,8 @@ class BookmarkWindow : public QWidget, public BookmarkDisplay {
     Q_OBJECT
 public:
     explicit BookmarkWindow(Session& session, QWidget* parent = nullptr);
+    // The view of the grid goes first: the grid is a member, gone before the child widgets.
+    ~BookmarkWindow() override;
 
     FlexGrid& book() override { return bookGrid_; }
     void present() override;
