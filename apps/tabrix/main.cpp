@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <cstdio>
+#include <optional>
 
 #include "qt/app_icon.h"
 #include "qt/desktop_style.h"
@@ -11,23 +11,13 @@
 #include "workspace/registry_file.h"
 
 int main(int argc, char** argv) {
-    QApplication::setApplicationName(QStringLiteral("Tabrix"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(VORN_VERSION_MAJOR)
-                                            .arg(VORN_VERSION_MINOR)
-                                            .arg(VORN_VERSION_PATCH));
     vorn::ProgramOptions options(vorn::ProgramOptions::Program::Tabrix);
-    // The help and the version need no display, no window and no drive.
-    if (vorn::ProgramOptions::asksForInformation(vorn::ProgramOptions::argumentsOf(argc, argv))) {
-        const QCoreApplication app(argc, argv);
-        std::fputs(qPrintable(options.informationText(QCoreApplication::arguments())), stdout);
-        return 0;
+    if (const std::optional<int> status = options.answerInformation(argc, argv)) {
+        return *status;
     }
-
     QApplication app(argc, argv);
-    if (!options.read(QApplication::arguments())) {
-        std::fprintf(stderr, "tabrix: %s\nTry 'tabrix --help'.\n", qPrintable(options.errorText()));
-        return 2;
+    if (const std::optional<int> status = options.readOrRefuse(QApplication::arguments())) {
+        return *status;
     }
     QApplication::setWindowIcon(vorn::tabrixIcon());
     vorn::applyDesktopStyle();

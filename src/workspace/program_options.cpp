@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace vorn {
 
@@ -57,6 +58,32 @@ QString ProgramOptions::informationText(const QStringList& arguments) {
     }
     return QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                          QCoreApplication::applicationVersion());
+}
+
+std::optional<int> ProgramOptions::answerInformation(int argc, char** argv) {
+    const bool tabrix = program_ == Program::Tabrix;
+    QCoreApplication::setApplicationName(tabrix ? QStringLiteral("Tabrix")
+                                                : QStringLiteral("Webrova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(VORN_VERSION_MAJOR)
+                                                .arg(VORN_VERSION_MINOR)
+                                                .arg(VORN_VERSION_PATCH));
+    // The help and the version need no display, no window and no drive.
+    if (!asksForInformation(argumentsOf(argc, argv))) {
+        return std::nullopt;
+    }
+    const QCoreApplication app(argc, argv);
+    std::fputs(qPrintable(informationText(QCoreApplication::arguments())), stdout);
+    return 0;
+}
+
+std::optional<int> ProgramOptions::readOrRefuse(const QStringList& arguments) {
+    if (read(arguments)) {
+        return std::nullopt;
+    }
+    const char* name = program_ == Program::Tabrix ? "tabrix" : "webrova";
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name, qPrintable(errorText()), name);
+    return 2;
 }
 
 bool ProgramOptions::read(const QStringList& arguments) {

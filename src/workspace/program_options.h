@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vorn {
 
@@ -22,6 +23,14 @@ public:
     // The help or the version the arguments ask for. The help names the program as it was
     // started, so the application object must exist.
     QString informationText(const QStringList& arguments);
+
+    // What both programs do first: name themselves and their version, and answer the help or
+    // the version when asked (printed on standard output). The exit status when the program is
+    // to end there.
+    std::optional<int> answerInformation(int argc, char** argv);
+    // Once the application object exists: reads its arguments, and when they are not understood
+    // says so on standard error and gives the exit status.
+    std::optional<int> readOrRefuse(const QStringList& arguments);
 
     // Reads the arguments the window system left. False when they are not understood;
     // errorText() then says why.
