@@ -1,5 +1,8 @@
 #include "intake/native_format.h"
 
+#include <QList>
+#include <algorithm>
+
 #include <QFileInfo>
 #include <climits>
 
@@ -116,6 +119,38 @@ void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QStri
         files.abandonAll();
         throw;
     }
+}
+
+namespace {
+
+bool isCountLine(QByteArrayView line) {
+    const QByteArrayView count = line.trimmed();
+    if (count.isEmpty() || count.size() > 10) {
+        return false;
+    }
+    return std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool looksLikeNativeFile(QByteArrayView head) {
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (lines.size() < 3 && start <= head.size()) {
+        qsizetype end = head.indexOf('\n', start);
+        if (end < 0) {
+            end = head.size();
+        }
+        lines << head.sliced(start, end - start);
+        start = end + 1;
+    }
+    if (lines.size() < 2 || !isCountLine(lines[0]) || !isCountLine(lines[1])) {
+        return false;
+    }
+    // Two counts and nothing more is an empty (or cut) database, which its own reader judges.
+    const bool nothingMore =
+        lines.size() < 3 || (lines[2].trimmed().isEmpty() && start >= head.size());
+    return nothingMore || lines[2].trimmed().startsWith('"');
 }
 
 }  // namespace vorn

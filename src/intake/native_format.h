@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -23,6 +24,11 @@ struct NativeMatrix {
     QString fieldId(int field) const { return texts.at(0, field); }
     QString cell(int record, int field) const { return texts.at(record, field); }
 };
+
+// Whether the first bytes of a file are those of a native database file: two lines of bare
+// digits (the record and the field count), then a quoted item or nothing more. A column of
+// numbers in delimited text has a third line of digits, so it is not taken for one.
+bool looksLikeNativeFile(QByteArrayView head);
 
 // The file number each direction uses.
 inline constexpr int kNativeInputFile = 1;

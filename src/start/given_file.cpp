@@ -5,6 +5,7 @@
 
 #include "intake/delimited_import.h"
 #include "intake/native_file.h"
+#include "intake/native_format.h"
 #include "start/start_actions.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -13,16 +14,8 @@ namespace vorn {
 
 namespace {
 
-// A count line is short: a longer first line is text of another kind.
-constexpr qint64 kCountLineBytes = 32;
-
-bool isCountLine(const QByteArray& line) {
-    const QByteArray count = line.trimmed();
-    if (count.isEmpty() || count.size() > 10) {
-        return false;
-    }
-    return std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+// Enough of a file to see what it holds.
+constexpr qint64 kHeadBytes = 4096;
 
 // The desktop's services, except that the open-file dialog answers with the given file at once:
 // the loaders run as if the user had chosen it there.
@@ -80,12 +73,7 @@ private:
 
 bool looksLikeNativeDatabase(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray records = file.readLine(kCountLineBytes);
-    const QByteArray fields = file.readLine(kCountLineBytes);
-    return isCountLine(records) && isCountLine(fields);
+    return file.open(QIODevice::ReadOnly) && looksLikeNativeFile(file.peek(kHeadBytes));
 }
 
 bool openGivenFile(Session& session, const QString& path) {

@@ -102,6 +102,7 @@ TEST(NativeDatabaseContent, TwoCountLinesMakeADatabaseWhateverTheName) {
         {" 12 \n3\n", true},
         {"Region,Sales\r\n", false},
         {"12\r\nNorth\r\n", false},
+        {"12\r\n3\r\n4\r\n", false},  // a column of numbers from a spreadsheet
         {"12345678901\r\n2\r\n", false},
         {"", false},
     };

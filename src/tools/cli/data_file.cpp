@@ -32,38 +32,6 @@ constexpr qint64 kSpoolLimit = qint64{4} << 30;
 // console shows; a whole table keeps to the console's limits.
 constexpr TableLimits kPickedLimits{200'000'000, 200'000'000, 200'000'000};
 
-bool isCount(QByteArrayView line) {
-    const QByteArrayView trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 10) {
-        return false;
-    }
-    for (const char c : trimmed) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Two lines of bare digits, then (when there is anything to hold) a quoted item.
-bool looksNative(QByteArrayView head) {
-    QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    while (lines.size() < 3 && start <= head.size()) {
-        qsizetype end = head.indexOf('\n', start);
-        if (end < 0) {
-            end = head.size();
-        }
-        lines << head.sliced(start, end - start);
-        start = end + 1;
-    }
-    if (lines.size() < 2 || !isCount(lines[0]) || !isCount(lines[1])) {
-        return false;
-    }
-    const bool empty = lines[0].trimmed() == "0" && lines[1].trimmed() == "0";
-    return empty || (lines.size() == 3 && lines[2].trimmed().startsWith('"'));
-}
-
 bool looksAccess(QByteArrayView head) {
     return head.size() >= 19 && (head.sliced(4, 15) == QByteArrayView("Standard Jet DB") ||
                                  head.sliced(4, 15) == QByteArrayView("Standard ACE DB"));
@@ -76,7 +44,7 @@ bool mayBeWorkbook(QByteArrayView head) {
 }
 
 InputKind kindOf(QByteArrayView head) {
-    if (looksNative(head)) {
+    if (looksLikeNativeFile(head)) {
         return InputKind::Native;
     }
     if (looksAccess(head)) {
