@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
     if (!tabrix.start()) {
         return 0;
     }
-    if (!options.file().isEmpty()) {
+    if (options.file().isEmpty()) {
+        tabrix.offerRecovery();
+    } else {
+        // A matrix left unsaved earlier waits for a start without a file, which would replace it.
         vorn::openGivenFile(tabrix.session(), options.file());
     }
     return QApplication::exec();

@@ -10,6 +10,8 @@ void fillGrid(FlexGrid& grid, const TextMatrix& table) {
     // Every cell is written, so nothing of a matrix the console held before shows through
     // where the file has no value.
     grid.assignTexts(table);
+    // What a file holds is kept there: nothing to recover until the user changes it.
+    grid.markTextsKept();
 }
 
 void keepInitialMatrix(Workspace& ws, const TextMatrix& table, int spare) {

@@ -121,6 +121,10 @@ bool writeGrid(Session& session, const FlexGrid& grid, const QString& path) {
 
 }  // namespace
 
+bool openInConsole(Session& session, const NativeMatrix& matrix) {
+    return showMatrix(session, matrix);
+}
+
 bool loadNativeFile(Session& session) {
     const std::optional<QString> path = session.services.openFileDialog(loadDialog());
     if (!path) {
@@ -135,6 +139,7 @@ bool loadNativeFile(Session& session) {
         reportLoadFailure(session);
         return false;
     }
+    session.windows.loadConsole().CCost.markTextsKept();
     session.services.setBusy(false);
     session.ws.FileLoading = false;
     session.windows.unloadInputSource();
@@ -154,6 +159,7 @@ bool saveNativeFile(Session& session) {
         windows.setConsoleVisible(true);
         return false;
     }
+    grid.markTextsKept();
     // The writer ends on the last cell it wrote.
     enterCell(session.ws, grid, grid.rows() - 1, grid.cols() - 1);
     windows.setConsoleVisible(true);

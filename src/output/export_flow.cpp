@@ -17,6 +17,7 @@ bool exportConsole(Session& session, const FileDialogRequest& request, const Exp
         session.services.setBusy(true);
         session.windows.setConsoleVisible(false);
         if (write(*path, grid)) {
+            grid.markTextsKept();
             // Where a cell-by-cell writer would have left the grid: on the last cell it read.
             enterCell(session.ws, grid, grid.rows() - 1, grid.cols() - 1);
             session.windows.setConsoleVisible(true);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace vorn {
@@ -15,6 +16,21 @@ FlexGrid::FlexGrid(int rows, int cols, QObject* parent) : QObject(parent) {
     fixedCols_ = std::min(1, cols - 1);
     row_ = rowSel_ = topRow_ = fixedRows_;
     col_ = colSel_ = leftCol_ = fixedCols_;
+    // A new grid holds nothing worth keeping yet.
+    noteTextChange();
+    keptRevision_ = revision_;
+}
+
+void FlexGrid::noteTextChange() {
+    // One count for the whole program, so two grids (a console and the next one) never share
+    // a revision and a state once kept is never taken for a later one.
+    static std::atomic<std::uint64_t> lastRevision{0};
+    revision_ = ++lastRevision;
+}
+
+void FlexGrid::markTextsKept() {
+    keptRevision_ = revision_;
+    emit textsKept();
 }
 
 void FlexGrid::checkSize(int rows, int cols) const {
@@ -135,6 +151,7 @@ bool FlexGrid::isTextEmptyAt(int row, int col) const {
 void FlexGrid::setTextAt(int row, int col, const QString& text) {
     checkCell(row, col);
     texts_.set(row, col, text);
+    noteTextChange();
     announceCell(row, col);
 }
 
@@ -388,6 +405,8 @@ void FlexGrid::announceCell(int row, int col) {
 }
 
 void FlexGrid::announceShape() {
+    // Every change of the size or of texts beyond one cell is announced this way.
+    noteTextChange();
     if (bulkDepth_ == 0) {
         emit shapeReset();
     }

@@ -3,6 +3,7 @@
 #include <QAnyStringView>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -113,6 +114,14 @@ public:
     // first+order[i] (a permutation); colours stay with the positions.
     void arrangeRows(int first, std::span<const int> order);
 
+    // ---- Whether the texts changed since they were last kept in a file ----------------------
+    // A number that changes with every change of a text or of the size, and is never the same
+    // for two states of any two grids of the program.
+    std::uint64_t textRevision() const { return revision_; }
+    // The texts as they are now were read from or written to a file.
+    void markTextsKept();
+    bool textsChangedSinceKept() const { return revision_ != keptRevision_; }
+
     // ---- The grid as a whole, for undo --------------------------------------------------------
     // Everything an edit of the matrix can change: texts (shared, copy on write), the colour
     // of each position, the size, the fixed headings and the current cell.
@@ -187,6 +196,8 @@ signals:
     void visibilityChanged(bool visible);
     void enabledChanged(bool enabled);
     void focusRequested();
+    // The texts were read from or written to a file (markTextsKept).
+    void textsKept();
 
 private:
     std::size_t index(int row, int col) const {
@@ -206,6 +217,7 @@ private:
     void clampPositions();
     void announceCell(int row, int col);
     void announceShape();
+    void noteTextChange();
 
     int rows_ = 0;
     int cols_ = 0;
@@ -227,6 +239,8 @@ private:
     bool enabled_ = true;
     QString tag_;
     int bulkDepth_ = 0;
+    std::uint64_t revision_ = 0;
+    std::uint64_t keptRevision_ = 0;
 };
 
 }  // namespace vorn

@@ -21,6 +21,8 @@ void startEmptyMatrix(Session& session) {
     // Identifiers are ordinary cells here: no heading row or column.
     grid.setFixedCols(0);
     grid.setFixedRows(0);
+    // A new matrix holds nothing to recover yet.
+    grid.markTextsKept();
 }
 
 }  // namespace vorn

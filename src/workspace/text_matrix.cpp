@@ -38,8 +38,20 @@ public:
         return chunks_[static_cast<std::size_t>((h >> 32) - 1)].get() + (h & 0xFFFFFFFFu);
     }
 
-    QAnyStringView view(Handle h) const {
-        const char* p = header(h);
+    QAnyStringView view(Handle h) const { return textAt(header(h)); }
+
+    // Where each chunk starts; chunks never move or go while the arena lives.
+    std::vector<const char*> chunkStarts() const {
+        std::vector<const char*> starts;
+        starts.reserve(chunks_.size());
+        for (const auto& chunk : chunks_) {
+            starts.push_back(chunk.get());
+        }
+        return starts;
+    }
+
+    // The text whose header starts at p.
+    static QAnyStringView textAt(const char* p) {
         const auto lead = static_cast<unsigned char>(p[0]);
         if (lead < 0x80) {
             return QLatin1StringView(p + 1, lead);
@@ -272,6 +284,34 @@ const QString TextMatrix::at(int row, int col) const {
 QAnyStringView TextMatrix::view(int row, int col) const {
     const Handle h = handle(row, col);
     return h == 0 ? QAnyStringView() : arena_->view(h);
+}
+
+FrozenTexts TextMatrix::frozen() const {
+    FrozenTexts frozen;
+    frozen.rows_ = rows_;
+    frozen.cols_ = cols_;
+    frozen.storedRows_ = storedRows_;
+    frozen.storedCols_ = storedCols_;
+    frozen.cells_ = cells_;
+    frozen.arena_ = arena_;
+    if (arena_) {
+        frozen.chunkStarts_ = arena_->chunkStarts();
+    }
+    return frozen;
+}
+
+QAnyStringView FrozenTexts::view(int row, int col) const {
+    if (row >= storedRows_ || col >= storedCols_) {
+        return {};
+    }
+    const std::uint64_t h =
+        (*cells_)[static_cast<std::size_t>(row) * static_cast<std::size_t>(storedCols_) +
+                  static_cast<std::size_t>(col)];
+    if (h == 0) {
+        return {};
+    }
+    return TextArena::textAt(chunkStarts_[static_cast<std::size_t>((h >> 32) - 1)] +
+                             (h & 0xFFFFFFFFu));
 }
 
 TextArena& TextMatrix::arena() {

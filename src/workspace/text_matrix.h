@@ -12,6 +12,29 @@ namespace vorn {
 
 class TextArena;
 
+// The texts of a matrix as they were when taken (TextMatrix::frozen), readable from another
+// thread while the matrix goes on changing: it holds the cells and the arena's storage itself,
+// and a list of the arena's chunks of its own, so nothing the owner does later can move them.
+// The thread that took it should also be the one that lets it go, since letting go may be what
+// allows the owner to change its cells in place again.
+class FrozenTexts {
+public:
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    // The text of a cell (which must exist); an empty view for an empty cell.
+    QAnyStringView view(int row, int col) const;
+
+private:
+    friend class TextMatrix;
+    int rows_ = 0;
+    int cols_ = 0;
+    int storedRows_ = 0;
+    int storedCols_ = 0;
+    std::shared_ptr<const std::vector<std::uint64_t>> cells_;
+    std::shared_ptr<const TextArena> arena_;
+    std::vector<const char*> chunkStarts_;
+};
+
 // A two-dimensional array of texts indexed (row, column) from 0: the grid's own cell store and
 // the program-wide copies of the matrix (initial matrix, bookmark, selection clipboard).
 //
@@ -69,6 +92,9 @@ public:
     // Rearranges rows first .. first+order.size()-1: the row at first+i takes the texts that
     // stood in row first+order[i]. `order` must be a permutation of 0 .. order.size()-1.
     void arrangeRows(int first, std::span<const int> order);
+
+    // The texts as they are now, for reading on another thread (see FrozenTexts).
+    FrozenTexts frozen() const;
 
     // Bytes the texts of this matrix take in the arena, and the bytes the arena holds (its
     // own and other matrices' texts, and texts no longer in any cell).

@@ -11,6 +11,7 @@
 #include "intake/ui/input_source_window.h"
 #include "qt/desktop_conventions.h"
 #include "start/password_lock.h"
+#include "start/recovery_offer.h"
 #include "start/ui/about_box.h"
 #include "start/ui/login_window.h"
 #include "start/ui/start_screen.h"
@@ -76,6 +77,7 @@ TabrixApp::TabrixApp(const QString& driveRoot, std::unique_ptr<Services> service
 }
 
 TabrixApp::~TabrixApp() {
+    keeper_.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{
              consoleWindow_, startScreen_, inputSource_, about_, saveWindow_, wizard_, help_,
              portal_, printWindow_, present_, merlin_, cash_, random_, primes_, passKey_, summary_,
@@ -105,6 +107,17 @@ bool TabrixApp::start() {
     return true;
 }
 
+RecoveryFolder TabrixApp::recoveryFolder() const {
+    return RecoveryFolder(drive_.resolve(QStringLiteral("C:\\VORN\\Recover")));
+}
+
+void TabrixApp::offerRecovery() {
+    std::unique_ptr<RecoveryClaim> recovered = offerLeftMatrices(session_, recoveryFolder());
+    if (recovered && keeper_) {
+        keeper_->adopt(std::move(recovered));
+    }
+}
+
 void TabrixApp::changePassword() {
     const std::optional<QString> password = lock_->change(*services_);
     if (password && login_) {
@@ -115,6 +128,8 @@ void TabrixApp::changePassword() {
 ConsoleModel& TabrixApp::loadConsole() {
     if (!console_) {
         console_ = std::make_unique<ConsoleModel>();
+        keeper_ = std::make_unique<RecoveryKeeper>(console_->CCost, recoveryFolder().claimNew(),
+                                                   recoveryDelay_);
         consoleWindow_ = new ConsoleWindow(session_, *console_);
         consoleWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
     }
@@ -164,6 +179,8 @@ void TabrixApp::unloadConsole() {
     // Windows that show the console's matrix go with it.
     unload(present_);
     unload(printWindow_);
+    // A matrix not kept in a file is written aside before it goes.
+    keeper_.reset();
     // The grid goes with its window; the window is deleted once its handler has returned.
     ConsoleModel* model = console_.release();
     if (consoleWindow_) {
@@ -351,6 +368,7 @@ void TabrixApp::unloadCorrelation() {
 }
 
 void TabrixApp::quit() {
+    keeper_.reset();
     files_.closeAllOrAbandon();
     QApplication::exit(0);
 }

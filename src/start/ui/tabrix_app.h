@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "console/recovery_keeper.h"
 #include "console/ui/console_window.h"
 #include "help/ui/help_window.h"
 #include "help/ui/portal_window.h"
@@ -70,6 +71,14 @@ public:
     AnovaWindow* anovaWindow() const { return anova_; }
     CorrelationWindow* correlationWindow() const { return correlation_; }
 
+    // Offers the matrices earlier runs left not kept in any file (after start()).
+    void offerRecovery();
+    // Where the console's matrix is written aside while it is not kept in a file.
+    RecoveryFolder recoveryFolder() const;
+    RecoveryKeeper* recoveryKeeper() const { return keeper_.get(); }
+    // How soon after a change the matrix is written aside (for consoles loaded from now on).
+    void setRecoveryDelay(std::chrono::milliseconds delay) { recoveryDelay_ = delay; }
+
     // The password change, offered by the start screen.
     void changePassword();
 
@@ -129,6 +138,8 @@ private:
     std::unique_ptr<PasswordLock> lock_;
     std::unique_ptr<LoginWindow> login_;
     std::unique_ptr<ConsoleModel> console_;
+    std::unique_ptr<RecoveryKeeper> keeper_;
+    std::chrono::milliseconds recoveryDelay_ = RecoveryKeeper::kDelay;
     QPointer<ConsoleWindow> consoleWindow_;
     QPointer<StartScreen> startScreen_;
     QPointer<InputSourceWindow> inputSource_;
