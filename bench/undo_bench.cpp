@@ -46,20 +46,20 @@ void BM_UndoRedoSortOf10MillionCells(benchmark::State& state) {
     Workspace::resizeClip(ws.RecordClip, kFields);
     MatrixState before = MatrixState::of(ws, console);
     sortAll(console.CCost);
-    console.history.record(QStringLiteral("Sort"), std::move(before), ws, console);
+    ws.history.record(QStringLiteral("Sort"), std::move(before), ws, console);
     const bool undo = state.range(0) == 0;
     for (auto _ : state) {
         if (undo) {
-            console.history.undo(ws, console);
+            ws.history.undo(ws, console);
         } else {
-            console.history.redo(ws, console);
+            ws.history.redo(ws, console);
         }
         state.PauseTiming();
         // Back where the next round starts, outside the measured time.
         if (undo) {
-            console.history.redo(ws, console);
+            ws.history.redo(ws, console);
         } else {
-            console.history.undo(ws, console);
+            ws.history.undo(ws, console);
         }
         state.ResumeTiming();
     }
@@ -72,18 +72,19 @@ BENCHMARK(BM_UndoRedoSortOf10MillionCells)
     ->Iterations(5);
 
 void BM_HundredTypedCellsInTheHistory(benchmark::State& state) {
+    Workspace ws;
     ConsoleModel console;
     fill(console.CCost);
     const double matrixBytes = 8.0 * (kRecords + 1) * (kFields + 1) +
                                static_cast<double>(console.CCost.texts().textBytes());
     for (auto _ : state) {
-        console.history.clear();
+        ws.history.clear();
         for (int i = 0; i < 100; ++i) {
-            console.history.recordCell(1 + i, 1, console.CCost.textAt(1 + i, 1),
-                                       QStringLiteral("typed %1").arg(i));
+            ws.history.recordCell(1 + i, 1, console.CCost.textAt(1 + i, 1),
+                                  QStringLiteral("typed %1").arg(i));
         }
     }
-    state.counters["history_share"] = static_cast<double>(console.history.bytes()) / matrixBytes;
+    state.counters["history_share"] = static_cast<double>(ws.history.bytes()) / matrixBytes;
 }
 BENCHMARK(BM_HundredTypedCellsInTheHistory)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,6 +7,7 @@
 #include "workspace/cell_entry.h"
 #include "workspace/drive.h"
 #include "workspace/flex_grid.h"
+#include "workspace/matrix_replacement.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 #include "workspace/text_matrix.h"
@@ -67,6 +68,7 @@ void keepIdentifiers(Workspace& ws, ConsoleModel& console, const TextMatrix& bou
 }
 
 void showTable(Session& session, const TextMatrix& bound) {
+    MatrixReplacement replacement(session, QStringLiteral("Import"));
     TabrixWindows& windows = session.windows;
     ConsoleModel& console = windows.loadConsole();
     FlexGrid& grid = console.CCost;
@@ -83,6 +85,7 @@ void showTable(Session& session, const TextMatrix& bound) {
     grid.setFixedRows(1);
     windows.showConsole();
     grid.setFocus();
+    replacement.done();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "intake/workbook_file.h"
 #include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
+#include "workspace/matrix_replacement.h"
 #include "workspace/progress_report.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -91,6 +92,7 @@ std::optional<TextMatrix> readTable(const QString& path, DelimitedSource source,
 }
 
 void showImported(Session& session, const TextMatrix& table, DelimitedSource source) {
+    MatrixReplacement replacement(session, QStringLiteral("Import"));
     FlexGrid& grid = session.windows.loadConsole().CCost;
     fillGrid(grid, table);
     Workspace& ws = session.ws;
@@ -107,6 +109,7 @@ void showImported(Session& session, const TextMatrix& table, DelimitedSource sou
         grid.setFixedRows(1);
         grid.setFixedCols(1);
     }
+    replacement.done();
 }
 
 bool importFile(Session& session, const QString& path, DelimitedSource source,

@@ -7,6 +7,7 @@
 #include "intake/native_format.h"
 #include "workspace/cell_entry.h"
 #include "workspace/flex_grid.h"
+#include "workspace/matrix_replacement.h"
 #include "workspace/sequential_files.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
@@ -79,6 +80,7 @@ void reportLoadFailure(Session& session) {
 // Puts a completely read matrix into the console and shows it. False when the grid refuses the
 // size; the console is then as it was before.
 bool showMatrix(Session& session, const NativeMatrix& matrix) {
+    MatrixReplacement replacement(session, QStringLiteral("Load"));
     TabrixWindows& windows = session.windows;
     const bool consoleWasLoaded = windows.isConsoleLoaded();
     ConsoleModel& console = windows.loadConsole();
@@ -107,6 +109,7 @@ bool showMatrix(Session& session, const NativeMatrix& matrix) {
     enterCell(session.ws, grid, std::min(1, matrix.records), std::min(1, matrix.fields));
     grid.setVisible(true);
     grid.setFocus();
+    replacement.done();
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "workspace/flex_grid.h"
-#include "workspace/history.h"
 
 namespace vorn {
 
@@ -18,8 +17,6 @@ struct ConsoleModel {
     QStringList cboCInput;
     QStringList List2;
     QStringList cboCDests;
-    // The console's edits, for undo and redo.
-    History history;
 
     void setIdentifierLists(const QStringList& recordIds, const QStringList& fieldIds) {
         List1 = cboCInput = recordIds;

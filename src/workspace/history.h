@@ -78,6 +78,12 @@ public:
     QString undoName() const { return undo_.empty() ? QString() : undo_.back().what; }
     QString redoName() const { return redo_.empty() ? QString() : redo_.back().what; }
 
+    // The state a console held when it closed (Home, a new matrix): the matrix a later load
+    // replaces, so that the load too can be undone.
+    void noteClosed(MatrixState state) { closed_ = std::move(state); }
+    const std::optional<MatrixState>& closed() const { return closed_; }
+    void forgetClosed() { closed_.reset(); }
+
     void undo(Workspace& ws, ConsoleModel& console);
     void redo(Workspace& ws, ConsoleModel& console);
     void clear();
@@ -102,6 +108,7 @@ private:
 
     std::deque<Step> undo_;
     std::deque<Step> redo_;
+    std::optional<MatrixState> closed_;
 };
 
 }  // namespace vorn

@@ -1,5 +1,6 @@
 #include "workspace/matrix_start.h"
 #include "workspace/cell_entry.h"
+#include "workspace/matrix_replacement.h"
 
 #include "workspace/tabrix_session.h"
 #include "workspace/workspace.h"
@@ -7,6 +8,7 @@
 namespace vorn {
 
 void startEmptyMatrix(Session& session) {
+    MatrixReplacement replacement(session, QStringLiteral("New Matrix"));
     Workspace& ws = session.ws;
     ws.NoInitialMatrix = true;
     ConsoleModel& console = session.windows.loadConsole();
@@ -23,6 +25,7 @@ void startEmptyMatrix(Session& session) {
     grid.setFixedRows(0);
     // A new matrix holds nothing to recover yet.
     grid.markTextsKept();
+    replacement.done();
 }
 
 }  // namespace vorn

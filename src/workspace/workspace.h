@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "workspace/grid_types.h"
+#include "workspace/history.h"
 #include "workspace/key_table.h"
 #include "workspace/text_matrix.h"
 #include "workspace/uniform_sequence.h"
@@ -78,6 +79,10 @@ struct Workspace {
     UniformSequence RandomSequence;
 
     KeyTableArray KeyTable;
+
+    // The edits of the matrix, for undo and redo. Program-wide like the clipboards, so a load
+    // that replaced the matrix of a console now closed can be undone too.
+    History history;
 
     // Gives a clipboard the indices 0 .. upperBound, all empty.
     static void resizeClip(std::vector<QString>& clip, int upperBound) {

@@ -200,7 +200,8 @@ TEST_F(RecoveryOfferTest, AStartLeavesTheCopyOfARunningTabrixAlone) {
 // Killed at any moment (while typing, while a copy is being written), tabrix leaves the last copy
 // it wrote in full, and the next start offers exactly that one and opens all of it.
 TEST_F(RecoveryOfferTest, AfterAKillTheLastCopyWrittenComesBackWhole) {
-    for (const int lifetimeMs : {150, 260, 400, 550, 700, 900}) {
+    // Moments after its first copy was written, spread over the copies that follow.
+    for (const int lifetimeMs : {0, 3, 11, 29, 60, 130, 250}) {
         testing::TempDrive drive(testing::TempDrive::Contents::Installed);
         QProcess child;
         child.setProcessChannelMode(QProcess::SeparateChannels);
@@ -209,6 +210,11 @@ TEST_F(RecoveryOfferTest, AfterAKillTheLastCopyWrittenComesBackWhole) {
         child.setProcessEnvironment(environment);
         child.start(VORN_RECOVERY_CHILD, {drive.root()});
         ASSERT_TRUE(child.waitForStarted());
+        QByteArray output;
+        while (!output.contains("written ") && child.state() == QProcess::Running) {
+            child.waitForReadyRead(100);
+            output += child.readAllStandardOutput();
+        }
         QTest::qWait(lifetimeMs);
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(5000));
@@ -217,7 +223,8 @@ TEST_F(RecoveryOfferTest, AfterAKillTheLastCopyWrittenComesBackWhole) {
 
         int lastWritten = -1;
         int lastEdit = 0;
-        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        output += child.readAllStandardOutput();
+        for (const QByteArray& line : output.split('\n')) {
             if (line.startsWith("written ")) {
                 lastWritten = line.mid(8).toInt();
             } else if (line.startsWith("edit ")) {
@@ -233,16 +240,13 @@ TEST_F(RecoveryOfferTest, AfterAKillTheLastCopyWrittenComesBackWhole) {
         auto services = std::make_unique<testing::ScriptedServices>();
         testing::ScriptedServices* answers = services.get();
         TabrixApp next(drive.root(), std::move(services));
+        const bool copyLeft =
+            !QDir(next.recoveryFolder().path()).entryList({"*.recover"}, QDir::Files).isEmpty();
+        ASSERT_GE(lastWritten, 0);
+        ASSERT_TRUE(copyLeft);
         next.showStartScreen();
         answers->answerMsgBox(kYes);
         next.offerRecovery();
-        if (lastWritten < 0) {
-            // Killed before its first copy was done: nothing, or that first copy whole.
-            if (answers->callsOf("msgBox").empty()) {
-                continue;
-            }
-            lastWritten = 0;
-        }
         ASSERT_EQ(answers->callsOf("msgBox").size(), 1u);
         EXPECT_TRUE(answers->callsOf("msgBox")[0].text.endsWith(", 24 x 9?"));
         ASSERT_NE(next.consoleWindow(), nullptr);

@@ -101,7 +101,7 @@ ConsoleWindow::ConsoleWindow(Session& session, ConsoleModel& model, QWidget* par
     CCost = withDesignName(new GridView(model_.CCost), "CCost");
     CCost->setToolTip(QStringLiteral("Edit Grid"));
     CCost->setAccessibleName(QStringLiteral("Edit Grid"));
-    cellEditing_ = new CellEditing(session_.ws, model_.CCost, &model_.history, this);
+    cellEditing_ = new CellEditing(session_.ws, model_.CCost, &session_.ws.history, this);
 
     tblNew = makeConsoleToolbar();
     addToolBar(Qt::TopToolBarArea, tblNew);

@@ -9,6 +9,7 @@
 #include "workspace/console_model.h"
 #include "workspace/history.h"
 #include "workspace/tabrix_session.h"
+#include "workspace/workspace.h"
 
 namespace vorn {
 
@@ -32,7 +33,7 @@ void bindConsoleKeys(ConsoleWindow& w) {
     // Undo and redo of the matrix's edits; the cell being typed into is one of them.
     const auto step = [&w](bool back) {
         w.cellEditing().finishEntry();
-        History& history = w.model().history;
+        History& history = w.session().ws.history;
         if (back) {
             history.undo(w.session().ws, w.model());
         } else {

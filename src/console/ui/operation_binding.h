@@ -20,7 +20,8 @@ inline std::function<void()> undoable(ConsoleWindow& window, const QString& what
         window.cellEditing().finishEntry();
         MatrixState before = MatrixState::of(window.session().ws, window.model());
         action();
-        window.model().history.record(what, std::move(before), window.session().ws, window.model());
+        window.session().ws.history.record(what, std::move(before), window.session().ws,
+                                           window.model());
     };
 }
 

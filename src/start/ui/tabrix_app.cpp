@@ -179,8 +179,12 @@ void TabrixApp::unloadConsole() {
     // Windows that show the console's matrix go with it.
     unload(present_);
     unload(printWindow_);
-    // A matrix not kept in a file is written aside before it goes.
+    // A matrix not kept in a file is written aside before it goes, and what it held stays for
+    // undo, should the next load replace it.
     keeper_.reset();
+    if (console_) {
+        workspace_.history.noteClosed(MatrixState::of(workspace_, *console_));
+    }
     // The grid goes with its window; the window is deleted once its handler has returned.
     ConsoleModel* model = console_.release();
     if (consoleWindow_) {
