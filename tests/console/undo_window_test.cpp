@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -88,6 +89,15 @@ protected:
         ws_.MarkCol = col;
         grid().setBackColorAt(row, col, kGreen);
     }
+    // A rectangle taken by dragging, as the console holds it.
+    void holdSelection(int top, int left, int bottom, int right) {
+        ws_.SelTop = top;
+        ws_.SelLeft = left;
+        ws_.SelBottom = bottom;
+        ws_.SelRight = static_cast<qint16>(right);
+        ws_.SelActive = true;
+        ws_.SelHeld = true;
+    }
     Seen seen() {
         Seen s;
         s.texts = rowsOf(grid());
@@ -161,6 +171,40 @@ TEST_F(UndoWindowTest, EveryEditIsUndoneAndRedoneWhole) {
         {"Clear Field", [&] { markAt(1, 2); }, [&] { w.optClearColumn->click(); }},
         {"Clear Cell", [&] { grid().setCurrentCell(4, 4); }, [&] { w.optClearCell->click(); }},
         {"Clear the Matrix", [] {}, [&] { w.optClr->click(); }},
+        {"CompactMatrix",
+         [&] {
+             for (int c = 0; c < grid().cols(); ++c) {
+                 grid().setTextAt(3, c, QString());
+             }
+         },
+         [&] { w.optCompact->click(); }},
+        {"Cut Field", [&] { markAt(1, 2); }, [&] { w.optCutMarkedColumn->click(); }},
+        {"Paste Field",
+         [&] {
+             markAt(1, 2);
+             w.optCopyMarkedColumn->click();
+             markAt(1, 4);
+         },
+         [&] { w.optPasteMarkedColumn->click(); }},
+        {"Cut Selection", [&] { holdSelection(1, 1, 2, 3); }, [&] { w.optCutSel->click(); }},
+        {"Paste Selection",
+         [&] {
+             holdSelection(1, 1, 2, 2);
+             w.optCopySel->click();
+             markAt(3, 3);
+         },
+         [&] { w.optPasteSel->click(); }},
+        {"Sort with merge",
+         [&] {
+             w.cmdSort->click();
+             w.optAscending->click();
+             services_.answerMsgBox(kYes);  // "Merge the sort into existing database?"
+         },
+         [&] {
+             QListWidget* fields = w.LstSort;
+             QTest::mouseClick(fields->viewport(), Qt::LeftButton, {},
+                               fields->visualItemRect(fields->item(1)).center());
+         }},
         {"Record Numbers", [&] { services_.answerMsgBox(kYes); }, [&] { w.cmdID->click(); }},
         {"Restore Matrix Data", [&] { typeInto(1, 1, "changed"); }, [&] { w.RESTORE->click(); }},
         {"Restore Bookmark",
@@ -203,7 +247,7 @@ TEST_F(UndoWindowTest, EveryEditIsUndoneAndRedoneWhole) {
         press(QKeySequence::Undo);
         EXPECT_EQ(seen().texts, before.texts);
     }
-    EXPECT_EQ(services_.callsOf("msgBox").size(), 1u);  // Record Numbers asks first
+    EXPECT_EQ(services_.callsOf("msgBox").size(), 2u);  // Record Numbers and the merge ask
 }
 
 TEST_F(UndoWindowTest, StepsGoBackInOrderAndANewEditDropsTheRedo) {
