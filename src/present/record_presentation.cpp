@@ -115,6 +115,9 @@ void changeValue(Session& session, ConsoleModel& model, int field) {
     if (!answer || answer->isEmpty()) {
         return;
     }
+    // A value changed here is an edit of the matrix like one typed in the console: Ctrl+Z there
+    // takes it back.
+    session.ws.history.recordCell(row, field, grid.text(), *answer);
     grid.setText(*answer);
     enterCell(session.ws, grid, 0, 0);
 }

@@ -279,6 +279,13 @@ TEST_F(RecordPresentationTest, OnTheIdentifierRowAChangeRenamesTheField) {
     services_.answerInput(QString("Years"));
     RecordPresentation::changeValue(session_, model_, 2);
     EXPECT_EQ(testing::rowTexts(grid(), 0), (QStringList{"", "Name", "Years", "City"}));
+
+    // One step of the console's undo, like a cell typed there.
+    ASSERT_TRUE(ws_.history.canUndo());
+    ws_.history.undo(ws_, model_);
+    EXPECT_EQ(testing::rowTexts(grid(), 0), (QStringList{"", "Name", "Age", "City"}));
+    ws_.history.redo(ws_, model_);
+    EXPECT_EQ(testing::rowTexts(grid(), 0), (QStringList{"", "Name", "Years", "City"}));
 }
 
 TEST_F(RecordPresentationTest, AChangeOutsideTheGridAsksNothing) {
