@@ -62,7 +62,7 @@ r_out=$(cat "$work/out")
 read -r n mean sd median min max m3 <<<"$r_out"
 echo "$cli_out" | python3 -c "
 import json, sys
-o = json.load(sys.stdin)
+o = json.load(sys.stdin)['summaries'][0]
 r = dict(zip(['n', 'mean', 'sd', 'median', 'min', 'max', 'm3'], map(float, sys.argv[1:])))
 for key, value in r.items():
     if abs(o[key] - value) > 1e-9 * max(1.0, abs(value)):

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "doubles/quiet_session.h"
+#include "offscreen_application.h"
 #include "tools/anova/one_way_anova.h"
 #include "tools/correlation/correlation_matrix.h"
 #include "tools/summary/summary_statistics.h"
@@ -84,20 +85,8 @@ void BM_AnovaOf10GroupsBy100000Values(benchmark::State& state) {
 }
 BENCHMARK(BM_AnovaOf10GroupsBy100000Values)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The window needs an application; the benchmark's own main makes none.
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "vorn_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_SummaryWindowChoosesAFieldOfAMillionRecords(benchmark::State& state) {
-    application();
+    bench::offscreenApplication();
     testing::QuietSession quiet;
     FlexGrid& grid = quiet.console.CCost;
     const QStringList cells = column(1'000'000, 0, 9);

@@ -44,6 +44,10 @@ foreach(size 16 24 32 48 64 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# tabrix-cli's bash completion, where bash-completion looks for it when the command is typed.
+install(FILES ${PROJECT_SOURCE_DIR}/data/completion/tabrix-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
 # Manual pages, compressed as Debian wants them.
 foreach(page tabrix webrova tabrix-cli)
     set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)

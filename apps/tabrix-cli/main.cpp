@@ -3,13 +3,13 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "intake/access_cli.h"
+#include "cli/tabrix_cli.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    int status = vorn::runTabrixCli(QCoreApplication::arguments().mid(1), out, err);
+    int status = vorn::cli::runTabrixCli(QCoreApplication::arguments().mid(1), out, err);
     out.flush();
     // Output lost on a full disk or a closed pipe is a failure the caller must hear of.
     if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -26,6 +26,13 @@ ProgramOptions::ProgramOptions(Program program) : program_(program) {
     }
 }
 
+QString ProgramOptions::versionNumber() {
+    return QStringLiteral("%1.%2.%3")
+        .arg(VORN_VERSION_MAJOR)
+        .arg(VORN_VERSION_MINOR)
+        .arg(VORN_VERSION_PATCH);
+}
+
 QStringList ProgramOptions::argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -64,10 +71,7 @@ std::optional<int> ProgramOptions::answerInformation(int argc, char** argv) {
     const bool tabrix = program_ == Program::Tabrix;
     QCoreApplication::setApplicationName(tabrix ? QStringLiteral("Tabrix")
                                                 : QStringLiteral("Webrova"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(VORN_VERSION_MAJOR)
-                                                .arg(VORN_VERSION_MINOR)
-                                                .arg(VORN_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(versionNumber());
     // The help and the version need no display, no window and no drive.
     if (!asksForInformation(argumentsOf(argc, argv))) {
         return std::nullopt;

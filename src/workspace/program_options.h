@@ -15,6 +15,9 @@ public:
     enum class Program { Tabrix, Webrova };
     explicit ProgramOptions(Program program);
 
+    // The version all three programs give: "1.0.2".
+    static QString versionNumber();
+
     // The command line as main() receives it, before the window system takes its options.
     static QStringList argumentsOf(int argc, char** argv);
     // Whether the arguments ask for the help or the version: the program then prints

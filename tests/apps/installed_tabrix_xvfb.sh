@@ -10,7 +10,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 for f in bin/tabrix bin/webrova bin/tabrix-cli share/vorn/drive/VORN/Bolk82/BOlk82.txt \
          share/applications/tabrix.desktop share/icons/hicolor/scalable/apps/tabrix.svg \
-         share/icons/hicolor/48x48/apps/webrova.png share/man/man1/tabrix-cli.1.gz; do
+         share/icons/hicolor/48x48/apps/webrova.png share/man/man1/tabrix-cli.1.gz \
+         share/bash-completion/completions/tabrix-cli; do
     [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 # A drive path compiled in would name one of the two drives of the source and build trees. The

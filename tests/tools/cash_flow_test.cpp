@@ -74,6 +74,34 @@ TEST(CashFlow, PaybackPresentValueAndOutcome) {
     EXPECT_NEAR(d.cumulative[2], d.presentValue, 1e-12);
 }
 
+// Flows whose rate is known in closed form, or that have none. Newton's method from 0 heads
+// off above 1000 % for all but one of them.
+TEST(CashFlow, RatesBelowZeroAndFlowsWithoutARate) {
+    struct Case {
+        std::vector<double> flows;
+        RateOutcome outcome;
+        double rate;  // Found: the exact rate
+    };
+    const Case cases[] = {
+        {{-100, 1}, RateOutcome::Found, -0.99},
+        // Newton's first step goes below 0 here: the outlay exceeds the income, no search.
+        {{-100, 30, 30}, RateOutcome::OutlayExceeds, 0},
+        {{-100, 0, 0, 0.1}, RateOutcome::Found, -0.9},
+        {{-100, -50}, RateOutcome::NoRate, 0},
+        {{-1000, 0, 0}, RateOutcome::NoRate, 0},
+        {{-1, 100}, RateOutcome::Above1000, 0},  // 9900 %
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.flows));
+        const CashAccount account = analyseCashFlow(c.flows, 0.1);
+        ASSERT_EQ(account.outcome, c.outcome);
+        if (c.outcome == RateOutcome::Found) {
+            EXPECT_NEAR(account.rate, c.rate, 1e-12);
+            EXPECT_NEAR(presentValue(c.flows, account.rate), 0, 1e-9);
+        }
+    }
+}
+
 TEST(CashFlow, CentsSurviveLargeFlows) {
     // In single precision 123456789.01 is 123456792.
     const CashAccount a = analyseCashFlow(std::vector<double>{123456789.01}, 0.0);
@@ -118,6 +146,27 @@ TEST_F(CashSheetTest, FirstFourChosenFieldsAreTheAccounts) {
     EXPECT_EQ(d.payback, "1");
     EXPECT_EQ(d.rateLine, "");
     EXPECT_EQ(d.messageLine, "");
+}
+
+TEST_F(CashSheetTest, ARateBelowZeroIsShownAndNoRateIsSaidSo) {
+    testing::setRows(grid, {{"", "Small", "Losses", "Nothing back"},
+                            {"1", "-100", "-100", "-1000"},
+                            {"2", "1", "-50", "0"},
+                            {"3", "0", "0", "0"}});
+    sheet.chosen = {true, true, true};
+    computeCashFlow(session_, sheet, grid);
+    EXPECT_TRUE(messages().empty());
+    const auto& [small, losses, nothing, unused] = sheet.accounts;
+    EXPECT_EQ(small.rateLine, "The discounted rate of return for this investment is:");
+    EXPECT_EQ(small.rateValue, "-99.00");
+    EXPECT_EQ(small.messageLine, "");
+    for (const CashAccountView* view : {&losses, &nothing}) {
+        EXPECT_EQ(view->messageLine,
+                  "These flows have no rate of return: their present value is not 0 at any rate");
+        EXPECT_EQ(view->messageValue, "");
+        EXPECT_EQ(view->rateLine, "");
+        EXPECT_EQ(view->rateValue, "");
+    }
 }
 
 TEST_F(CashSheetTest, MissingChoicesAskForThem) {

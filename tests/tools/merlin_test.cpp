@@ -128,14 +128,35 @@ TEST_F(MerlinSheetTest, StraightLineIsFollowedExactlyAndContinued) {
     EXPECT_EQ(sheet.lblAFinal, "18.00");
     EXPECT_EQ(sheet.lblBFinal, "2.00");
     EXPECT_EQ(sheet.lblCfinal, ".00");
-    EXPECT_EQ(sheet.AObserved, "14");
-    EXPECT_EQ(sheet.ASmoothed, "14");
-    EXPECT_EQ(sheet.lblMAD1, "0");
-    EXPECT_EQ(sheet.lblMSE1, "0");
+    EXPECT_EQ(sheet.AObserved, "14.00");
+    EXPECT_EQ(sheet.ASmoothed, "14.00");
+    EXPECT_EQ(sheet.ADifference, ".00");
+    EXPECT_EQ(sheet.APercentDiff, ".00");
+    EXPECT_EQ(sheet.lblMAD1, ".00");
+    EXPECT_EQ(sheet.lblMSE1, ".00");
     // n records give n - 1 forecasts, numbered n + 1 to 2n - 1.
     EXPECT_EQ(testing::rowTexts(sheet.grdFuture, 1).mid(0, 2), (QStringList{"6", "20.00"}));
     EXPECT_EQ(testing::rowTexts(sheet.grdFuture, 4).mid(0, 2), (QStringList{"9", "26.00"}));
     EXPECT_EQ(sheet.grdFuture.textAt(5, 0), "");
+}
+
+// The averages, MAD and MSE read as the grid does: the average of -10.03 and -10.09 is the
+// double -10.059999999999999, shown as -10.06.
+TEST_F(MerlinSheetTest, FiguresBelowTheGridUseItsMasks) {
+    load({"-10.03", "-10.09"});
+    chooseMerlinField(session_, sheet, grid, 0);
+    ASSERT_TRUE(smoothMerlin(session_, sheet, grid));
+    const MerlinForecast f = *sheet.result;
+    ASSERT_EQ(f.averageObserved, -10.059999999999999);
+    EXPECT_EQ(sheet.AObserved, "-10.06");
+    const std::pair<const QString*, double> shown[] = {{&sheet.ASmoothed, f.averageSmoothed},
+                                                       {&sheet.ADifference, f.averageDifference},
+                                                       {&sheet.APercentDiff, f.averagePercent},
+                                                       {&sheet.lblMAD1, f.mad},
+                                                       {&sheet.lblMSE1, f.mse}};
+    for (const auto& [text, value] : shown) {
+        EXPECT_EQ(*text, formatMask(value, u"########.00"));
+    }
 }
 
 TEST_F(MerlinSheetTest, LargeValuesShowTheDigitsOfTheDoubleRecursion) {

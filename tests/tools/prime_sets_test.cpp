@@ -29,7 +29,9 @@ TEST(PrimeSets, RowsOfConsecutiveOddPrimesAfterTheStart) {
     EXPECT_EQ(primeSets(1, 3, 11).rows, (Rows{{13, 17, 19}}));
     EXPECT_EQ(primeSets(1, 2, 2).rows, (Rows{{5, 7}}));  // B = 2 starts above 3
     EXPECT_EQ(primeSets(3, 1, 1).rows, (Rows{{3}, {5}, {7}}));
-    EXPECT_EQ(primeSets(2, 0, 1).rows, (Rows{{3}, {5}}));
+    // No numbers a set means none: the sets are there, and empty.
+    EXPECT_EQ(primeSets(2, 0, 1).rows, (Rows{{}, {}}));
+    EXPECT_EQ(primeSets(2, -1, 1).status, PrimeStatus::InputError);
     EXPECT_TRUE(primeSets(0, 5, 1).rows.empty());
 }
 
@@ -81,6 +83,15 @@ TEST_F(PrimeWindowTest, ComputeFillsTheConsoleAndLowersTheEntriesBox) {
     EXPECT_EQ(windows_.log, (QStringList{"consoleHidden", "unloadPrimeSets", "showConsole"}));
     EXPECT_EQ(grid.row(), 1);
     EXPECT_EQ(grid.col(), 4);
+}
+
+TEST_F(PrimeWindowTest, NoEntriesASetWriteNoPrimes) {
+    boxes.txtNumber = "0";
+    ASSERT_TRUE(computePrimeSets(session_, boxes, grid));
+    for (int r = 0; r < grid.rows(); ++r) {
+        EXPECT_EQ(testing::rowTexts(grid, r).join(""), "") << r;
+    }
+    EXPECT_TRUE(services_.callsOf("msgBox").empty());
 }
 
 TEST_F(PrimeWindowTest, TooManyPrimesLowersTheBoxAgainEachTime) {

@@ -122,6 +122,54 @@ TEST(SummaryStatistics, LargeValuesKeepAllTheirDigits) {
     EXPECT_NEAR(*r.skewness, 0, 1e-12);
 }
 
+// A measure beyond the double range ends the run at its row: the rows above it keep their
+// figures (exact ones, from Python's fractions), it and the rows below have none, and the
+// problem names the field and the measure.
+TEST(SummaryStatistics, MeasuresBeyondTheDoubleRangeStopAtTheirRow) {
+    struct Case {
+        QStringList values;
+        const char* measure;
+        int rowsShown;  // of the measures from the variance on, in the window's order
+    };
+    const Case cases[] = {
+        {{"1e300", "-1e300", "2e300"}, "variance", 0},    // a variance near 1e600
+        {{"1e-300", "2e-300", "4e-300"}, "variance", 0},  // near 1e-600: not .000
+        {{"1.5e308", "-1.5e308"}, "variance", 0},         // deviations beyond the range
+        {{"1e150", "2e150", "4e150"}, "3rd moment", 7},   // cubes near 1e450
+        {{"-1e100", "0", "1e100"}, "fourth moment", 8},   // m3 is 0; fourth powers 1e400
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values.join(' ').toStdString());
+        const SummaryOutcome outcome = run(c.values);
+        ASSERT_TRUE(outcome.problem);
+        EXPECT_EQ(outcome.problem->kind, DataProblem::Kind::OutOfRange);
+        EXPECT_EQ(outcome.problem->measure, c.measure);
+        EXPECT_EQ(describeProblem(*outcome.problem, {"Big"}).toStdString(),
+                  std::string("field \"Big\": the ") + c.measure +
+                      " lies beyond the range of numbers that can be computed");
+        const SummaryResult& r = outcome.result;
+        EXPECT_TRUE(r.stoppedEarly);
+        ASSERT_TRUE(r.mean);
+        EXPECT_TRUE(r.median);
+        const std::optional<double> rows[] = {r.variance, r.sd,       r.probableError,   r.min,
+                                              r.max,      r.range,    r.pearsonSkewness, r.m3,
+                                              r.m4,       r.skewness, r.kurtosis};
+        for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+            EXPECT_EQ(rows[i].has_value(), i < c.rowsShown) << i;
+        }
+    }
+    EXPECT_EQ(*run({"1e-300", "2e-300", "4e-300"}).result.mean, 2.3333333333333332e-300);
+    const SummaryResult cubes = run({"1e150", "2e150", "4e150"}).result;
+    EXPECT_EQ(*cubes.mean, 2.3333333333333332e+150);
+    EXPECT_DOUBLE_EQ(*cubes.variance, 2.3333333333333335e+300);
+    EXPECT_DOUBLE_EQ(*cubes.pearsonSkewness, 0.6546536707079771);
+    const SummaryResult fourth = run({"-1e100", "0", "1e100"}).result;
+    EXPECT_DOUBLE_EQ(*fourth.variance, 1e200);
+    EXPECT_EQ(*fourth.m3, 0.0);
+    // Reciprocals that cancel leave no harmonic mean (n / 0), as a value near 0 does.
+    EXPECT_TRUE(run({"1.5e308", "-1.5e308"}).result.harmonicImpossible);
+}
+
 }  // namespace
 }  // namespace vorn::stats
 

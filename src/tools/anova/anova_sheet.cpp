@@ -2,8 +2,10 @@
 #include "tools/shared/limit_message.h"
 #include "tools/shared/selected_fields.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "tools/anova/anova_format.h"
 #include "tools/anova/one_way_anova.h"
 #include "tools/numeric/critical_table.h"
 #include "workspace/drive.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr int kMostColumns = 50;
 const QString kTable95 = QStringLiteral("c:\\VORN\\Test\\Text\\TukeyKPX95.txt");
 const QString kTable99 = QStringLiteral("c:\\VORN\\Test\\Text\\TukeyKPX99.txt");
-const QString kDifferenceMask = QStringLiteral("#####.00");
 
 const QString kInputError = QStringLiteral("Input error - check data and/or matrix dimensions");
 
@@ -43,7 +44,7 @@ void clearResults(AnovaSheet& sheet) {
 OleColor differenceColour(const QString& difference, double hsd05, double hsd01) {
     const double shown = *readNumber(difference);
     const auto caption = [](double hsd) {
-        return readLeadingNumber(formatMask(hsd, kDifferenceMask));
+        return readLeadingNumber(stats::anovaDifferenceText(hsd));
     };
     if (caption(hsd01) < shown) {
         return kCyan;
@@ -52,6 +53,22 @@ OleColor differenceColour(const QString& difference, double hsd05, double hsd01)
         return kRed;
     }
     return kWhite;
+}
+
+// With groups of unequal size every pair is judged by its own HSD: the caption then gives their
+// range and says so, so that a red difference below the largest HSD agrees with what it reads.
+QString hsdCaption(const std::vector<stats::AnovaPair>& pairs, double stats::AnovaPair::*hsd,
+                   double largest) {
+    if (pairs.empty()) {
+        return stats::anovaDifferenceText(largest);
+    }
+    const auto [low, high] = std::minmax_element(
+        pairs.begin(), pairs.end(),
+        [hsd](const stats::AnovaPair& a, const stats::AnovaPair& b) { return a.*hsd < b.*hsd; });
+    const QString lowText = stats::anovaDifferenceText((*low).*hsd);
+    const QString highText = stats::anovaDifferenceText((*high).*hsd);
+    return lowText == highText ? highText
+                               : QStringLiteral("%1 to %2 per pair").arg(lowText, highText);
 }
 
 }  // namespace
@@ -99,38 +116,38 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
     }
     const stats::AnovaResult& r = outcome.result;
     for (const double mean : r.mean) {
-        sheet.lstMean << formatMask(mean, QStringLiteral("####.00"));
+        sheet.lstMean << stats::anovaMeanText(mean);
     }
     auto& c = sheet.captions;
-    c[QStringLiteral("lblSS1")] = formatMask(r.ssBetween, u"######.00");
-    c[QStringLiteral("lblSS2")] = formatMask(r.ssWithin, u"######.00");
-    c[QStringLiteral("lbldf1")] = formatMask(r.dfBetween, u"####");
-    c[QStringLiteral("lbldf2")] = formatMask(r.dfWithin, u"####");
-    c[QStringLiteral("lblMS1")] = formatMask(r.msBetween, u"#####.00");
-    c[QStringLiteral("lblMS2")] = formatMask(r.msWithin, u"#####.00");
-    c[QStringLiteral("lblF")] = formatMask(r.f, u"###.00");
-    c[QStringLiteral("lblAlpha1")] = formatMask(r.p, u"#.000000");
+    c[QStringLiteral("lblSS1")] = stats::anovaSumOfSquaresText(r.ssBetween);
+    c[QStringLiteral("lblSS2")] = stats::anovaSumOfSquaresText(r.ssWithin);
+    c[QStringLiteral("lbldf1")] = stats::anovaDegreesText(r.dfBetween);
+    c[QStringLiteral("lbldf2")] = stats::anovaDegreesText(r.dfWithin);
+    c[QStringLiteral("lblMS1")] = stats::anovaMeanSquareText(r.msBetween);
+    c[QStringLiteral("lblMS2")] = stats::anovaMeanSquareText(r.msWithin);
+    c[QStringLiteral("lblF")] = stats::anovaFText(r.f);
+    c[QStringLiteral("lblAlpha1")] = stats::anovaProbabilityText(r.p);
     sheet.alphaColor = r.p <= 0.01 ? kCyan : r.p <= 0.05 ? kRed : kWhite;
-    c[QStringLiteral("lblHSD05")] = formatMask(r.hsd05, kDifferenceMask);
-    c[QStringLiteral("lblHsd01")] = formatMask(r.hsd01, kDifferenceMask);
+    c[QStringLiteral("lblHSD05")] = hsdCaption(r.pairs, &stats::AnovaPair::hsd05, r.hsd05);
+    c[QStringLiteral("lblHsd01")] = hsdCaption(r.pairs, &stats::AnovaPair::hsd01, r.hsd01);
 
     for (int i = 1; i <= k; ++i) {
         for (int j = 1; j <= k; ++j) {
             const double diff = std::fabs(r.mean[static_cast<std::size_t>(j - 1)] -
                                           r.mean[static_cast<std::size_t>(i - 1)]);
-            grid.setTextAt(i, j, formatMask(diff, kDifferenceMask));
+            grid.setTextAt(i, j, stats::anovaDifferenceText(diff));
             grid.setBackColorAt(i, j, kWhite);
         }
     }
     sheet.pairNotes.clear();
     for (const stats::AnovaPair& pair : r.pairs) {
-        const QString text = formatMask(pair.diff, kDifferenceMask);
+        const QString text = stats::anovaDifferenceText(pair.diff);
         const OleColor colour = differenceColour(text, pair.hsd05, pair.hsd01);
         const QString note =
             QStringLiteral("%1 and %2: difference %3, HSD(.05) %4, HSD(.01) %5, Tukey p %6")
                 .arg(request.fields[pair.a], request.fields[pair.b], text,
-                     formatMask(pair.hsd05, kDifferenceMask),
-                     formatMask(pair.hsd01, kDifferenceMask), formatMask(pair.p, u"#.000000"));
+                     stats::anovaDifferenceText(pair.hsd05), stats::anovaDifferenceText(pair.hsd01),
+                     stats::anovaProbabilityText(pair.p));
         for (const auto& [i, j] :
              {std::pair{pair.a + 1, pair.b + 1}, std::pair{pair.b + 1, pair.a + 1}}) {
             grid.setTextAt(i, j, text);

@@ -21,11 +21,13 @@ AnovaOutcome oneWayAnova(const AnovaRequest& request) {
     ShiftedReader reader;  // one shift for all groups keeps their means comparable
     std::vector<double> offsets;
     std::vector<std::size_t> starts;
+    std::vector<ExactDecimalSum> sums(k);
     for (std::size_t g = 0; g < k; ++g) {
         const ColumnCells& cells = request.columns[g];
         const int count = valuesBeforeEmptyCell(cells);
         starts.push_back(offsets.size());
-        if (auto problem = readOffsets(reader, cells, count, static_cast<int>(g), offsets)) {
+        if (auto problem = readOffsets(reader, cells, count, static_cast<int>(g), offsets, nullptr,
+                                       &sums[g])) {
             outcome.problem = problem;
             return outcome;
         }
@@ -39,7 +41,6 @@ AnovaOutcome oneWayAnova(const AnovaRequest& request) {
         result.n.push_back(count);
     }
     starts.push_back(offsets.size());
-    const auto total = static_cast<double>(offsets.size());
     result.dfBetween = static_cast<int>(k) - 1;
     result.dfWithin = static_cast<int>(offsets.size()) - static_cast<int>(k);
     if (result.dfWithin <= 0) {
@@ -49,19 +50,17 @@ AnovaOutcome oneWayAnova(const AnovaRequest& request) {
 
     // Group means, the grand mean, and the two sums of squares about them.
     std::vector<double> groupMean(k);
-    AccurateSum all;
+    ExactDecimalSum all;
     AccurateSum within;
     for (std::size_t g = 0; g < k; ++g) {
-        const Moments2 moments =
-            meanAndSumSquares(offsets.data() + starts[g], starts[g + 1] - starts[g]);
-        groupMean[g] = moments.mean;
-        within += moments.sumSquares;
-        for (std::size_t i = starts[g]; i < starts[g + 1]; ++i) {
-            all += offsets[i];
-        }
-        result.mean.push_back(reader.shift() + moments.mean);
+        const FieldSums group = fieldSums(sums[g], reader.shiftNumber(), offsets.data() + starts[g],
+                                          starts[g + 1] - starts[g]);
+        groupMean[g] = group.meanOffset;
+        within += group.sumSquares;
+        all.merge(sums[g]);
+        result.mean.push_back(group.mean);
     }
-    const double grand = all.value() / total;
+    const double grand = exactMeanOffset(all, reader.shiftNumber(), offsets.size());
     AccurateSum between;
     for (std::size_t g = 0; g < k; ++g) {
         const double d = groupMean[g] - grand;
@@ -71,6 +70,10 @@ AnovaOutcome oneWayAnova(const AnovaRequest& request) {
     result.ssWithin = within.value();
     result.msBetween = result.ssBetween / result.dfBetween;
     result.msWithin = result.ssWithin / result.dfWithin;
+    if (!std::isfinite(result.ssBetween) || !std::isfinite(result.ssWithin)) {
+        outcome.problem = outOfRange(-1, QStringLiteral("sum of squares"));
+        return outcome;
+    }
     if (!(result.msWithin > 0)) {
         DataProblem problem;
         problem.kind = DataProblem::Kind::NoVariation;

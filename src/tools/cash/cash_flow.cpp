@@ -1,5 +1,6 @@
 #include "tools/cash/cash_flow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorn {
@@ -28,26 +29,100 @@ Sums discountedSums(std::span<const double> flows, double rho) {
     return sums;
 }
 
-// Bisection on the continuously compounded rate between 0 and the rate of 1000 %.
-std::optional<double> bracketedRho(std::span<const double> flows) {
-    double low = 0.0;
-    double high = kRhoAt1000;
-    double atLow = discountedSums(flows, low).s0;
-    const double atHigh = discountedSums(flows, high).s0;
-    if (!std::isfinite(atLow) || !std::isfinite(atHigh) || (atLow > 0.0) == (atHigh > 0.0)) {
-        return std::nullopt;
+// A number with the sign of the present value at the continuously compounded rate rho, scaled
+// so that neither a rate near -100 % nor a large one overflows or underflows the terms: by the
+// discount of the last nonzero flow below 0, of the first nonzero flow above it.
+double presentValueSign(std::span<const double> flows, double rho) {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < flows.size(); ++i) {
+        if (flows[i] != 0.0) {
+            last = i;
+            if (!any) {
+                first = i;
+                any = true;
+            }
+        }
     }
+    const std::size_t origin = rho < 0.0 ? last : first;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < flows.size(); ++i) {
+        const double periods = static_cast<double>(i) - static_cast<double>(origin);
+        sum += flows[i] * std::exp(-rho * periods);
+    }
+    return sum;
+}
+
+// The lowest continuously compounded rate searched: that of -99.9999 %.
+const double kLowestRho = std::log(1e-6);
+constexpr int kSearchSteps = 4000;
+
+// A root of the present value in [low, high], where its sign changes, by bisection.
+double bisect(std::span<const double> flows, double low, double high) {
+    const bool lowPositive = presentValueSign(flows, low) > 0.0;
     for (int i = 0; i < 200 && high - low > 1e-15; ++i) {
         const double middle = 0.5 * (low + high);
-        const double atMiddle = discountedSums(flows, middle).s0;
-        if ((atMiddle > 0.0) == (atLow > 0.0)) {
+        const double at = presentValueSign(flows, middle);
+        if (at == 0.0) {
+            return middle;
+        }
+        if ((at > 0.0) == lowPositive) {
             low = middle;
-            atLow = atMiddle;
         } else {
             high = middle;
         }
     }
     return 0.5 * (low + high);
+}
+
+// The root nearest 0 between -99.9999 % and 1000 %, searched outwards from 0, above it first.
+std::optional<double> searchedRho(std::span<const double> flows) {
+    const double step = (kRhoAt1000 - kLowestRho) / kSearchSteps;
+    const double atZero = presentValueSign(flows, 0.0);
+    if (atZero == 0.0) {
+        return 0.0;
+    }
+    for (const double direction : {1.0, -1.0}) {
+        const double end = direction > 0 ? kRhoAt1000 : kLowestRho;
+        double previous = 0.0;
+        double atPrevious = atZero;
+        while (direction * previous < direction * end) {
+            const double next =
+                direction > 0 ? std::min(end, previous + step) : std::max(end, previous - step);
+            const double atNext = presentValueSign(flows, next);
+            if (!std::isfinite(atNext)) {
+                break;
+            }
+            if (atNext == 0.0) {
+                return next;
+            }
+            if ((atNext > 0.0) != (atPrevious > 0.0)) {
+                return bisect(flows, std::min(previous, next), std::max(previous, next));
+            }
+            previous = next;
+            atPrevious = atNext;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the present value is 0 at 1000 % or changes sign beyond it: the rate truly exceeds
+// 1000 %.
+bool rootBeyond1000(std::span<const double> flows) {
+    const double at1000 = presentValueSign(flows, kRhoAt1000);
+    const double far = presentValueSign(flows, std::log(1e9));
+    return at1000 == 0.0 || (at1000 > 0.0) != (far > 0.0);
+}
+
+// Where Newton's method went astray: the rate between -100 % and 1000 %, or none at all.
+void searchRate(std::span<const double> flows, CashAccount& account) {
+    if (const std::optional<double> rho = searchedRho(flows)) {
+        account.outcome = RateOutcome::Found;
+        account.rate = std::expm1(*rho);
+        return;
+    }
+    account.outcome = rootBeyond1000(flows) ? RateOutcome::Above1000 : RateOutcome::NoRate;
 }
 
 void findRate(std::span<const double> flows, double income, CashAccount& account) {
@@ -67,7 +142,11 @@ void findRate(std::span<const double> flows, double income, CashAccount& account
             return;
         }
         if (std::expm1(rho) >= 10.0) {
-            account.outcome = RateOutcome::Above1000;
+            if (rootBeyond1000(flows)) {
+                account.outcome = RateOutcome::Above1000;
+            } else {
+                searchRate(flows, account);
+            }
             return;
         }
         if (std::fabs(delta) <= kNewtonTolerance) {
@@ -76,12 +155,7 @@ void findRate(std::span<const double> flows, double income, CashAccount& account
             return;
         }
     }
-    if (const std::optional<double> bracketed = bracketedRho(flows)) {
-        account.outcome = RateOutcome::Found;
-        account.rate = std::expm1(*bracketed);
-        return;
-    }
-    account.outcome = RateOutcome::NotFound;
+    searchRate(flows, account);
 }
 
 }  // namespace

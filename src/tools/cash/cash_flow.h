@@ -12,7 +12,7 @@ enum class RateOutcome {
     Found,          // the rate is `rate`
     OutlayExceeds,  // the rate went below 0: the outlay exceeds the income by `excess`
     Above1000,      // the rate passed 1000 %
-    NotFound,       // neither Newton's method nor the bracketing search settled on a rate
+    NoRate,         // the present value is 0 at no rate above -100 % (-100, -50; -1000, 0, 0)
     Undefined,      // a Newton step divided by zero (or the flows overflow)
 };
 
@@ -23,7 +23,7 @@ struct CashAccount {
     std::optional<int> payback;  // period 1 ..
     std::vector<double> cumulative;
     RateOutcome outcome = RateOutcome::NoOutlay;
-    double rate = 0.0;    // Found: the yearly rate, 0.1888 for 18.88 %
+    double rate = 0.0;    // Found: the yearly rate, 0.1888 for 18.88 %, -0.99 for -99 %
     double excess = 0.0;  // OutlayExceeds: outlay minus income
     int newtonSteps = 0;
 };
@@ -36,9 +36,11 @@ inline constexpr int kNewtonStepLimit = 100;
 double presentValue(std::span<const double> flows, double rate);
 
 // Payback, present value and rate of return of one account. The rate is sought by Newton's
-// method on the continuously compounded rate from 0; when that does not settle within the step
-// limit, bisection between 0 and the rate of 1000 % finds it if the present value changes sign
-// there.
+// method on the continuously compounded rate from 0; a step below 0 means the outlay exceeds
+// the income. When Newton's method passes 1000 % or does not settle within the step limit, the
+// rates from just above -100 % to 1000 % are searched for a change of sign of the present value:
+// a root there is the rate (flows -100, 1 have -99 %); 1000 % is reported exceeded only when the
+// root lies beyond it, and flows whose present value is never 0 have no rate.
 CashAccount analyseCashFlow(std::span<const double> flows, double costOfCapital);
 
 }  // namespace vorn

@@ -66,7 +66,7 @@ bool showAccount(CashAccountView& view, const CashAccount& account) {
             view.messageValue = plainNumberText(account.excess);
             return true;
         case RateOutcome::Above1000:
-        case RateOutcome::NotFound:
+        case RateOutcome::NoRate:
             view.messageLine = rateMessage(account);
             return true;
     }
@@ -81,8 +81,9 @@ QString rateMessage(const CashAccount& account) {
             return QStringLiteral("The outlay on this investment exceeds the income by:");
         case RateOutcome::Above1000:
             return QStringLiteral("The rate of return exceeds 1000%");
-        case RateOutcome::NotFound:
-            return QStringLiteral("The rate of return could not be found");
+        case RateOutcome::NoRate:
+            return QStringLiteral(
+                "These flows have no rate of return: their present value is not 0 at any rate");
         case RateOutcome::Found:
             return QStringLiteral("The discounted rate of return for this investment is:");
         case RateOutcome::NoOutlay:

@@ -24,18 +24,15 @@ CorrelationOutcome correlate(const CorrelationRequest& request) {
     std::vector<double> residual(k, 0.0);
     for (std::size_t a = 0; a < k; ++a) {
         ShiftedReader reader;
+        ExactDecimalSum sum;
         std::vector<double>& values = centred[a];
         const int count = std::min(n, static_cast<int>(request.columns[a].size()));
-        if (auto problem =
-                readOffsets(reader, request.columns[a], count, static_cast<int>(a), values)) {
+        if (auto problem = readOffsets(reader, request.columns[a], count, static_cast<int>(a),
+                                       values, nullptr, &sum)) {
             outcome.problem = problem;
             return outcome;
         }
-        AccurateSum sum;
-        for (const double v : values) {
-            sum += v;
-        }
-        const double mean = n > 0 ? sum.value() / n : 0;
+        const double mean = n > 0 ? exactMeanOffset(sum, reader.shiftNumber(), n) : 0;
         AccurateSum rest;
         for (double& v : values) {
             v -= mean;
@@ -59,6 +56,10 @@ CorrelationOutcome correlate(const CorrelationRequest& request) {
                 sum += x[i] * y[i];
             }
             s[a][b] = s[b][a] = sum.value() - residual[a] * residual[b] / n;
+        }
+        if (!std::isfinite(s[a][a])) {
+            outcome.problem = outOfRange(static_cast<int>(a), QStringLiteral("sum of squares"));
+            return outcome;
         }
         if (!(s[a][a] > 0)) {
             DataProblem problem;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/correlation/correlation_format.h"
 #include "tools/correlation/correlation_matrix.h"
 #include "tools/numeric/critical_table.h"
 #include "tools/shared/limit_message.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kMostFields = 22;
 constexpr int kMostValues = 10000;
 const QString kTable = QStringLiteral("c:\\VORN\\Test\\Text\\Pearson9599KPX.txt");
-const QString kRMask = QStringLiteral("#.0000");
 
 const QString kInputError = QStringLiteral("Input error - check data and/or matrix dimensions");
 
@@ -98,7 +98,7 @@ void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bo
         for (int b = 1; b <= k; ++b) {
             const double r =
                 result.r[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b - 1)];
-            const QString text = formatMask(r, kRMask);
+            const QString text = stats::correlationText(r);
             sheet.grdR.setTextAt(a, b, text);
             // The colour follows the coefficient as shown, judged at n - 2 degrees of freedom.
             const double shown = std::fabs(*readNumber(text));
@@ -116,15 +116,15 @@ void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bo
         sheet.grdR.setTextAt(j, 0, request.fields[j - 1]);
     }
     sheet.lblCritical =
-        result.df >= 1
-            ? QStringLiteral(
-                  "%1 records, DF %2: |r| above %3 is significant at 95%, above %4 at "
-                  "99%")
-                  .arg(records)
-                  .arg(result.df)
-                  .arg(formatMask(result.critical95, kRMask), formatMask(result.critical99, kRMask))
-            : QStringLiteral("%1 records leave no degrees of freedom: no significance")
-                  .arg(records);
+        result.df >= 1 ? QStringLiteral(
+                             "%1 records, DF %2: |r| above %3 is significant at 95%, above %4 at "
+                             "99%")
+                             .arg(records)
+                             .arg(result.df)
+                             .arg(stats::correlationText(result.critical95),
+                                  stats::correlationText(result.critical99))
+                       : QStringLiteral("%1 records leave no degrees of freedom: no significance")
+                             .arg(records);
 }
 
 }  // namespace vorn

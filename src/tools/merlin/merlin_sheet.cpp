@@ -175,12 +175,14 @@ bool smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost) {
     MerlinForecast f = merlinSmooth(*x, {*a, *b, *c}, *alpha);
     const int n = static_cast<int>(x->size());
     showSeries(sheet, *x, f);
-    sheet.AObserved = plainNumberText(f.averageObserved);
-    sheet.ASmoothed = plainNumberText(f.averageSmoothed);
-    sheet.ADifference = plainNumberText(f.averageDifference);
-    sheet.APercentDiff = plainNumberText(f.averagePercent);
-    sheet.lblMAD1 = plainNumberText(f.mad);
-    sheet.lblMSE1 = plainNumberText(f.mse);
+    // The figures below the grid read as the grid does: its own masks, not every digit of a
+    // double (an average of -10.06 is not -10.059999999999999).
+    sheet.AObserved = formatMask(f.averageObserved, kWide);
+    sheet.ASmoothed = formatMask(f.averageSmoothed, kWide);
+    sheet.ADifference = formatMask(f.averageDifference, kDifference);
+    sheet.APercentDiff = formatMask(f.averagePercent, kWide);
+    sheet.lblMAD1 = formatMask(f.mad, kWide);
+    sheet.lblMSE1 = formatMask(f.mse, kWide);
     sheet.lblAFinal = formatMask(f.final.a, kCoefficient);
     sheet.lblBFinal = formatMask(f.final.b, kCoefficient);
     sheet.lblCfinal = formatMask(f.final.c, kCoefficient);

@@ -14,16 +14,15 @@ int valuesBeforeEmptyCell(const ColumnCells& cells) {
 
 std::optional<DataProblem> readOffsets(ShiftedReader& reader, const ColumnCells& cells, int count,
                                        int field, std::vector<double>& offsets,
-                                       std::vector<double>* values) {
+                                       std::vector<double>* values, ExactDecimalSum* sum) {
     offsets.reserve(offsets.size() + static_cast<std::size_t>(count));
     if (values) {
         values->reserve(values->size() + static_cast<std::size_t>(count));
     }
     for (int i = 0; i < count; ++i) {
-        double value = 0;
         const QString text = cells[i];
-        const std::optional<double> offset = reader.read(text, &value);
-        if (!offset) {
+        const std::optional<DecimalNumber> number = readDecimal(text);
+        if (!number) {
             DataProblem problem;
             problem.kind = DataProblem::Kind::NotANumber;
             problem.field = field;
@@ -31,37 +30,40 @@ std::optional<DataProblem> readOffsets(ShiftedReader& reader, const ColumnCells&
             problem.text = text;
             return problem;
         }
-        offsets.push_back(*offset);
+        offsets.push_back(reader.offset(*number));
         if (values) {
-            values->push_back(value);
+            values->push_back(number->value);
+        }
+        if (sum) {
+            sum->add(*number);
         }
     }
     return std::nullopt;
 }
 
-Moments2 meanAndSumSquares(const double* offsets, std::size_t count) {
-    Moments2 moments;
-    if (count == 0) {
-        return moments;
-    }
-    AccurateSum sum;
-    for (std::size_t i = 0; i < count; ++i) {
-        sum += offsets[i];
-    }
-    moments.mean = sum.value() / static_cast<double>(count);
+double sumOfSquares(const double* offsets, std::size_t count, double meanOffset) {
     AccurateSum squares;
     AccurateSum deviations;
     for (std::size_t i = 0; i < count; ++i) {
-        const double d = offsets[i] - moments.mean;
+        const double d = offsets[i] - meanOffset;
         squares += d * d;
         deviations += d;
     }
     const double residual = deviations.value();
-    moments.sumSquares = squares.value() - residual * residual / static_cast<double>(count);
-    if (moments.sumSquares < 0) {
-        moments.sumSquares = 0;
+    const double sum = squares.value() - residual * residual / static_cast<double>(count);
+    return sum < 0 ? 0 : sum;
+}
+
+FieldSums fieldSums(const ExactDecimalSum& sum, const DecimalNumber& shift, const double* offsets,
+                    std::size_t count) {
+    FieldSums sums;
+    if (count == 0) {
+        return sums;
     }
-    return moments;
+    sums.mean = sum.quotient(count);
+    sums.meanOffset = exactMeanOffset(sum, shift, count);
+    sums.sumSquares = sumOfSquares(offsets, count, sums.meanOffset);
+    return sums;
 }
 
 }  // namespace vorn::stats

@@ -32,7 +32,27 @@ QString describeProblem(const DataProblem& problem, const QStringList& fields) {
                 return QStringLiteral("%1 and %2: all values of both are equal, so t is undefined")
                     .arg(field, fieldName(fields, problem.otherField));
             }
+            if (problem.field < 0) {
+                return QStringLiteral(
+                    "the values within each group are all equal: there is no variation within "
+                    "groups, so F is undefined");
+            }
             return QStringLiteral("%1: all values are equal").arg(field);
+        case DataProblem::Kind::OutOfRange:
+            if (problem.otherField >= 0) {
+                return QStringLiteral(
+                           "%1 and %2: the %3 lies beyond the range of numbers that can be "
+                           "computed")
+                    .arg(field, fieldName(fields, problem.otherField), problem.measure);
+            }
+            if (problem.field < 0) {
+                return QStringLiteral(
+                           "the %1 lies beyond the range of numbers that can be computed")
+                    .arg(problem.measure);
+            }
+            return QStringLiteral(
+                       "%1: the %2 lies beyond the range of numbers that can be computed")
+                .arg(field, problem.measure);
         case DataProblem::Kind::NoDegreesOfFreedom:
             return QStringLiteral(
                 "every group has a single value: no degrees of freedom are left within groups");

@@ -16,6 +16,7 @@ struct DataProblem {
         TooFewValues,  // a field with fewer values than the measure needs
         NoVariation,   // a field (or, with `otherField`, two fields) whose values are all equal
         NoDegreesOfFreedom,  // as many values as groups: nothing is left for the error term
+        OutOfRange,          // a measure (`measure`) of a field lies beyond what a double can hold
     };
     Kind kind = Kind::NotANumber;
     int field = -1;       // position in the request's field list
@@ -23,6 +24,7 @@ struct DataProblem {
     int record = 0;       // 1-based record of the cell, for NotANumber
     QString text;         // the cell's text, for NotANumber
     int needed = 0;       // for TooFewValues: how many values are needed
+    QString measure;      // for OutOfRange: "variance", "3rd moment", ...
 
     static DataProblem of(Kind kind, int field = -1) {
         DataProblem problem;
@@ -31,6 +33,12 @@ struct DataProblem {
         return problem;
     }
 };
+
+inline DataProblem outOfRange(int field, const QString& measure) {
+    DataProblem problem = DataProblem::of(DataProblem::Kind::OutOfRange, field);
+    problem.measure = measure;
+    return problem;
+}
 
 // One line for people: `field "Q3 Sales", record 17: "12,5x" is not a number`.
 QString describeProblem(const DataProblem& problem, const QStringList& fields);

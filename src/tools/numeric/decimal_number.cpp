@@ -237,12 +237,16 @@ std::optional<double> ShiftedReader::read(QStringView text, double* value) {
     if (value) {
         *value = number->value;
     }
+    return offset(*number);
+}
+
+double ShiftedReader::offset(const DecimalNumber& number) {
     if (!hasShift_) {
-        shift_ = *number;
+        shift_ = number;
         hasShift_ = true;
         return 0.0;
     }
-    return exactDifference(*number, shift_);
+    return exactDifference(number, shift_);
 }
 
 }  // namespace vorn::stats

@@ -41,6 +41,8 @@ public:
     // The offset of the text from the shift, or nothing when the text is not a number. The text's
     // own double is left in `value` when that is given.
     std::optional<double> read(QStringView text, double* value = nullptr);
+    // The offset of a number already read (the first one becomes the shift).
+    double offset(const DecimalNumber& number);
 
     bool hasShift() const { return hasShift_; }
     // The shift as the nearest double (0 before anything was read).

@@ -64,10 +64,19 @@ PrimeSets primeSets(qint64 sets, qint64 entries, qint64 start) {
         out.status = PrimeStatus::TooMany;
         return out;
     }
+    if (entries < 0 || sets > kPrimeListSize) {
+        out.status = PrimeStatus::InputError;
+        return out;
+    }
     if (sets <= 0) {
         return out;
     }
-    const qint64 perRow = entries < 2 ? 1 : entries;
+    // Sets of no numbers are sets all the same: each row is there, and empty.
+    const qint64 perRow = entries;
+    if (perRow == 0) {
+        out.rows.assign(static_cast<std::size_t>(sets), {});
+        return out;
+    }
     const qint64 oddStart = start % 2 != 0 ? start : start + 1;
     if (oddStart > kLargestStart || perRow > kMaxPrimes + 1 || sets > kPrimeListSize) {
         out.status = PrimeStatus::InputError;
@@ -134,7 +143,7 @@ bool computePrimeSets(Session& session, PrimeBoxes& boxes, FlexGrid& CCost) {
             }
         }
     }
-    if (!result.rows.empty()) {
+    if (!result.rows.empty() && !result.rows.back().empty()) {
         enterCell(session.ws, CCost, static_cast<int>(result.rows.size()) - 1,
                   static_cast<int>(result.rows.back().size()) - 1);
     }

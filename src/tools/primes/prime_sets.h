@@ -25,10 +25,10 @@ struct PrimeSets {
 // (N - 1) x S above the limit.
 bool tooManyPrimes(qint64 sets, qint64 entries);
 
-// S rows of N consecutive odd primes (one a row when N is below 2), the first the smallest odd
+// S rows of N consecutive odd primes (S empty rows when N is 0), the first the smallest odd
 // prime above the starting number B made odd (B + 1 when B is even); 2 is never one of them.
-// TooMany when (N - 1) x S exceeds 300000, InputError when the primes up to the last one asked
-// for would not fit the prime list.
+// TooMany when (N - 1) x S exceeds 300000, InputError for a negative N and when the primes up to
+// the last one asked for would not fit the prime list.
 PrimeSets primeSets(qint64 sets, qint64 entries, qint64 start);
 
 // What the prime window (frmRndPrimes) shows besides its widgets.

@@ -19,6 +19,7 @@ struct SummarySheet {
     bool Label18Visible = false;  // "Geometric Mean Cannot Be Computed From This Data"
     bool Label19Visible = false;  // "Harmonic Mean Cannot Be Computed From This Data"
     std::vector<double> modal;    // ascending; the list shows them as text, sorted as text
+    bool stoppedEarly = false;    // the "Input format error" message was shown
 
     // The value captions in the order of the rows, top to bottom.
     static const QStringList& valueLabels();

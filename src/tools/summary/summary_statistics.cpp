@@ -6,6 +6,7 @@
 #include "tools/numeric/accurate_sum.h"
 #include "tools/numeric/column_values.h"
 #include "tools/numeric/decimal_number.h"
+#include "tools/numeric/exact_decimal_sum.h"
 #include "tools/numeric/vector_state.h"
 
 namespace vorn::stats {
@@ -13,6 +14,57 @@ namespace vorn::stats {
 namespace {
 
 constexpr double kHarmonicLimit = 0.0001;
+
+// A measure whose exact value is not 0 but which no normal double can hold: the window cannot
+// show it truthfully, neither as .000 nor as a huge or NaN text.
+bool beyondRange(double value, double scaledValue) {
+    return scaledValue != 0 && std::fpclassify(value) != FP_NORMAL;
+}
+
+// Sums of the powers of the deviations from the mean, each deviation scaled by a power of two
+// (2^-scale) that brings the largest to about 1: the powers can then neither overflow nor
+// underflow, and the measures are scaled back only where they are shown.
+struct ScaledPowers {
+    int scale = 0;
+    bool finite = true;  // false when a deviation itself is beyond the double range
+    double q2 = 0;       // corrected two-pass sum of squares
+    double q3 = 0;
+    double q4 = 0;
+};
+
+ScaledPowers scaledPowers(const std::vector<double>& offsets, double meanOffset) {
+    ScaledPowers p;
+    double largest = 0;
+    for (const double offset : offsets) {
+        largest = std::max(largest, std::fabs(offset - meanOffset));
+    }
+    if (!std::isfinite(largest)) {
+        p.finite = false;
+        return p;
+    }
+    p.scale = largest > 0 ? std::ilogb(largest) : 0;
+    // Two factors, so that even the scale of a subnormal deviation stays a double.
+    const double first = std::ldexp(1.0, -p.scale / 2);
+    const double second = std::ldexp(1.0, -p.scale - (-p.scale / 2));
+    AccurateSum q2;
+    AccurateSum q3;
+    AccurateSum q4;
+    AccurateSum residual;
+    for (const double offset : offsets) {
+        const double d = (offset - meanOffset) * first * second;
+        const double d2 = d * d;
+        residual += d;
+        q2 += d2;
+        q3 += d2 * d;
+        q4 += d2 * d2;
+    }
+    // The corrected two-pass sum of squares takes out what rounding left in the mean.
+    const auto count = static_cast<double>(offsets.size());
+    p.q2 = std::max(0.0, q2.value() - residual.value() * residual.value() / count);
+    p.q3 = q3.value();
+    p.q4 = q4.value();
+    return p;
+}
 
 }  // namespace
 
@@ -22,9 +74,10 @@ SummaryOutcome summarize(const SummaryRequest& request, bool keepSorted) {
     SummaryResult& r = outcome.result;
     const int n = static_cast<int>(request.cells.size());
     ShiftedReader reader;
+    ExactDecimalSum sum;
     std::vector<double> offsets;
     std::vector<double> values;
-    if (auto problem = readOffsets(reader, request.cells, n, 0, offsets, &values)) {
+    if (auto problem = readOffsets(reader, request.cells, n, 0, offsets, &values, &sum)) {
         outcome.problem = problem;
         return outcome;
     }
@@ -34,12 +87,10 @@ SummaryOutcome summarize(const SummaryRequest& request, bool keepSorted) {
         return outcome;
     }
 
-    AccurateSum offsetSum;
     AccurateSum logSum;
     AccurateSum reciprocalSum;
     for (int i = 0; i < n; ++i) {
         const double x = values[static_cast<std::size_t>(i)];
-        offsetSum += offsets[static_cast<std::size_t>(i)];
         if (x > 0) {
             logSum += std::log(x);
         } else {
@@ -52,30 +103,22 @@ SummaryOutcome summarize(const SummaryRequest& request, bool keepSorted) {
         }
     }
     const double count = n;
-    const double meanOffset = offsetSum.value() / count;
-    r.mean = reader.shift() + meanOffset;
+    r.mean = sum.quotient(static_cast<std::uint64_t>(n));
+    const double meanOffset =
+        exactMeanOffset(sum, reader.shiftNumber(), static_cast<std::uint64_t>(n));
     if (!r.geometricImpossible) {
         r.geometricMean = std::exp(logSum.value() / count);
     }
     if (!r.harmonicImpossible) {
-        r.harmonicMean = count / reciprocalSum.value();
+        // Reciprocals that cancel to 0 (or nearly) leave no harmonic mean either.
+        const double harmonic = count / reciprocalSum.value();
+        r.harmonicImpossible = !std::isfinite(harmonic);
+        if (!r.harmonicImpossible) {
+            r.harmonicMean = harmonic;
+        }
     }
 
-    AccurateSum q2;
-    AccurateSum q3;
-    AccurateSum q4;
-    AccurateSum residual;
-    for (const double offset : offsets) {
-        const double d = offset - meanOffset;
-        const double d2 = d * d;
-        residual += d;
-        q2 += d2;
-        q3 += d2 * d;
-        q4 += d2 * d2;
-    }
-    // The corrected two-pass sum of squares takes out what rounding left in the mean.
-    const double sumSquares =
-        std::max(0.0, q2.value() - residual.value() * residual.value() / count);
+    const ScaledPowers powers = scaledPowers(offsets, meanOffset);
 
     // The median and the extremes are taken from the cell texts themselves, so they show exactly
     // the digits that were typed. Entries pair an offset with its record; a full sort is needed
@@ -122,24 +165,54 @@ SummaryOutcome summarize(const SummaryRequest& request, bool keepSorted) {
         r.stoppedEarly = true;
         return outcome;
     }
-    const double variance = sumSquares / (count - 1);
-    const double s = std::sqrt(variance);
+    // From here on the rows are filled in order, and the first whose figure leaves the double
+    // range ends the computation, as any failure of the window does.
+    const auto stop = [&outcome](const char* measure) {
+        outcome.problem = outOfRange(0, QString::fromLatin1(measure));
+        outcome.result.stoppedEarly = true;
+        return outcome;
+    };
+    const int k = powers.scale;
+    const double scaledVariance = powers.q2 / (count - 1);
+    const double variance = std::ldexp(scaledVariance, 2 * k);
+    if (!powers.finite || beyondRange(variance, scaledVariance)) {
+        return stop("variance");
+    }
+    const double scaledSd = std::sqrt(scaledVariance);
+    const double s = std::ldexp(scaledSd, k);
     r.variance = variance;
     r.sd = s;
     r.probableError = kProbableErrorFactor * s;
     r.min = smallest.value;
     r.max = largest.value;
-    r.range = exactDifference(largest, smallest);
+    const double range = exactDifference(largest, smallest);
+    if (!std::isfinite(range)) {
+        return stop("range");
+    }
+    r.range = range;
     if (s == 0) {
         return outcome;
     }
-    r.pearsonSkewness = 3 * (meanOffset - medianOffset) / s;
-    const double m3 = q3.value() / count;
-    const double m4 = q4.value() / count;
+    const double pearson = 3 * std::ldexp(meanOffset - medianOffset, -k / 2) *
+                           std::ldexp(1.0, -k - (-k / 2)) / scaledSd;
+    if (!std::isfinite(pearson)) {
+        return stop("Pearsonian skewness");
+    }
+    r.pearsonSkewness = pearson;
+    const double scaledM3 = powers.q3 / count;
+    const double m3 = std::ldexp(scaledM3, 3 * k);
+    if (beyondRange(m3, scaledM3)) {
+        return stop("3rd moment");
+    }
     r.m3 = m3;
+    const double scaledM4 = powers.q4 / count;
+    const double m4 = std::ldexp(scaledM4, 4 * k);
+    if (beyondRange(m4, scaledM4)) {
+        return stop("fourth moment");
+    }
     r.m4 = m4;
-    r.skewness = m3 / (s * s * s);
-    r.kurtosis = m4 / (variance * variance) - 3;
+    r.skewness = scaledM3 / (scaledSd * scaledSd * scaledSd);
+    r.kurtosis = scaledM4 / (scaledVariance * scaledVariance) - 3;
     return outcome;
 }
 

@@ -25,7 +25,7 @@ struct SummaryResult {
     std::optional<double> geometricMean;
     std::optional<double> harmonicMean;
     bool geometricImpossible = false;  // a value <= 0
-    bool harmonicImpossible = false;   // a value within 0.0001 of 0
+    bool harmonicImpossible = false;   // a value within 0.0001 of 0, or reciprocals summing to 0
     std::optional<double> median;
     std::optional<double> variance;
     std::optional<double> sd;
@@ -46,15 +46,20 @@ struct SummaryResult {
 };
 
 struct SummaryOutcome {
-    std::optional<DataProblem> problem;  // a cell that is not a number: nothing is computed
+    // NotANumber: a cell that is not a number, nothing is computed. OutOfRange: a measure (the
+    // variance, range, a moment) lies beyond the double range; the rows above it are computed,
+    // it and the rows after it are not, and the result is stoppedEarly.
+    std::optional<DataProblem> problem;
     SummaryResult result;
 };
 
 // The probable error's factor: the median of |Z| for a standard normal Z.
 inline constexpr double kProbableErrorFactor = 0.67449;
 
-// Values are read decimal-aware (as offsets from the first value, see ShiftedReader): means,
-// variance and moments are two-pass with compensated sums; the sort is O(n log n).
+// Values are read decimal-aware: the mean is the exact sum of the decimal texts divided by n,
+// rounded once; variance and moments are two-pass over offsets from the first value (see
+// ShiftedReader) with compensated sums, scaled so that no power overflows on the way; the sort
+// is O(n log n).
 SummaryOutcome summarize(const SummaryRequest& request, bool keepSorted = true);
 
 }  // namespace vorn::stats

@@ -2,6 +2,7 @@
 #include "tools/shared/limit_message.h"
 #include "tools/shared/selected_fields.h"
 
+#include "tools/ttest/ttest_format.h"
 #include "tools/ttest/two_sample_t.h"
 #include "workspace/number_text.h"
 #include "workspace/services.h"
@@ -13,7 +14,6 @@ namespace {
 
 // The window's working arrays are indexed by matrix column up to 50.
 constexpr int kMostColumns = 50;
-const QString kTwoDecimals = QStringLiteral("##.00");
 
 void markDiagonal(FlexGrid& grid) {
     for (int i = 1; i < grid.rows() && i < grid.cols(); ++i) {
@@ -59,15 +59,15 @@ bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& s
     }
     const stats::TTestResult& result = outcome.result;
     for (const stats::TTestField& field : result.fields) {
-        sheet.lstMean << formatMask(field.mean, QStringLiteral("########.000"));
-        sheet.lstStdDev << formatMask(field.sd, QStringLiteral("#######.000"));
+        sheet.lstMean << stats::tTestMeanText(field.mean);
+        sheet.lstStdDev << stats::tTestSdText(field.sd);
     }
     for (const stats::TTestPair& pair : result.pairs) {
         // Row of the later field, column of the earlier one: t below the diagonal, alpha above.
         const int i = pair.b + 1;
         const int j = pair.a + 1;
-        grid.setTextAt(i, j, formatMask(pair.t, kTwoDecimals));
-        const QString alpha = formatMask(pair.p, kTwoDecimals);
+        grid.setTextAt(i, j, stats::tTestPairText(pair.t));
+        const QString alpha = stats::tTestPairText(pair.p);
         grid.setTextAt(j, i, alpha);
         // The colour follows the alpha as shown.
         const double shown = *readNumber(alpha);

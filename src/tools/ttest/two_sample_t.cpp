@@ -22,8 +22,10 @@ TTestOutcome tTests(const TTestRequest& request) {
         const ColumnCells& cells = request.columns[a];
         const int count = valuesBeforeEmptyCell(cells);
         ShiftedReader reader;
+        ExactDecimalSum sum;
         offsets.clear();
-        if (auto problem = readOffsets(reader, cells, count, static_cast<int>(a), offsets)) {
+        if (auto problem =
+                readOffsets(reader, cells, count, static_cast<int>(a), offsets, nullptr, &sum)) {
             outcome.problem = problem;
             return outcome;
         }
@@ -36,14 +38,18 @@ TTestOutcome tTests(const TTestRequest& request) {
             outcome.problem = problem;
             return outcome;
         }
-        const Moments2 moments = meanAndSumSquares(offsets.data(), offsets.size());
+        const FieldSums sums = fieldSums(sum, reader.shiftNumber(), offsets.data(), offsets.size());
         shifts[a] = reader.shiftNumber();
-        meanOffsets[a] = moments.mean;
-        sumSquares[a] = moments.sumSquares;
+        meanOffsets[a] = sums.meanOffset;
+        sumSquares[a] = sums.sumSquares;
         TTestField field;
         field.n = count;
-        field.mean = reader.shift() + moments.mean;
-        field.sd = std::sqrt(moments.sumSquares / (count - 1));
+        field.mean = sums.mean;
+        field.sd = std::sqrt(sums.sumSquares / (count - 1));
+        if (!std::isfinite(field.sd)) {
+            outcome.problem = outOfRange(static_cast<int>(a), QStringLiteral("standard deviation"));
+            return outcome;
+        }
         result.fields.push_back(field);
     }
     for (std::size_t a = 0; a < k; ++a) {
@@ -68,6 +74,12 @@ TTestOutcome tTests(const TTestRequest& request) {
             const double difference =
                 exactDifference(shifts[a], shifts[b]) + (meanOffsets[a] - meanOffsets[b]);
             pair.t = std::fabs(difference) / std::sqrt(pooled * (1 / na + 1 / nb));
+            if (!std::isfinite(pooled) || !std::isfinite(pair.t)) {
+                DataProblem problem = outOfRange(pair.a, QStringLiteral("t"));
+                problem.otherField = pair.b;
+                outcome.problem = problem;
+                return outcome;
+            }
             pair.p = studentTwoTailed(pair.t, pair.df);
             result.pairs.push_back(pair);
         }

@@ -1,5 +1,6 @@
 // The cash-flow window driven from the console's toolbar, on the three accounts of the classic
 // examples: a payback, no payback, and an outlay larger than the income.
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGroupBox>
@@ -83,6 +84,29 @@ TEST_F(CashWindowTest, ThreeExamplesShowPaybackValueAndRate) {
         EXPECT_EQ(w->chart->chart()->series().size(), 4);  // three accounts and the paybacks
         w->cmdBack->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Before any account is analysed the chart has axes but no numbers on them; flows without a
+// rate, or with one below 0, say so in their frames.
+TEST_F(CashWindowTest, EmptyChartAndRatesBelowZero) {
+    consoleWith({{"", "Small", "Losses"}, {"1", "-100", "-100"}, {"2", "1", "-50"}});
+    clickToolbar("Save8");
+    CashWindow* w = app_->cashWindow();
+    ASSERT_NE(w, nullptr);
+    for (const QAbstractAxis* axis : w->chart->chart()->axes()) {
+        EXPECT_FALSE(axis->labelsVisible()) << axis->titleText().toStdString();
+    }
+    clickItem(w->List1, "Small");
+    clickItem(w->List1, "Losses");
+    w->txtR->setText("10");
+    w->cmdCompute->click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(w->accounts[0].rateValue->text(), "-99.00");
+    EXPECT_EQ(w->accounts[1].messageLine->text(),
+              "These flows have no rate of return: their present value is not 0 at any rate");
+    for (const QAbstractAxis* axis : w->chart->chart()->axes()) {
+        EXPECT_TRUE(axis->labelsVisible()) << axis->titleText().toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 // Merlin driven through its window, opened from the console's toolbar.
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
@@ -77,7 +78,8 @@ TEST_F(MerlinWindowTest, StraightLineIsFollowedExactlyAndContinued) {
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(rowTexts(smoothed, r), expected[static_cast<std::size_t>(r - 1)]) << r;
     }
-    EXPECT_EQ(captions(w), (QStringList{"14", "14", "0", "0", "0", "0", "18.00", "2.00", ".00"}));
+    EXPECT_EQ(captions(w),
+              (QStringList{"14.00", "14.00", ".00", ".00", ".00", ".00", "18.00", "2.00", ".00"}));
     FlexGrid& future = w->sheet().grdFuture;
     EXPECT_EQ(rowTexts(future, 0).mid(0, 2), (QStringList{"Time Interval", "Smoothed Value"}));
     const std::vector<QStringList> forecasts{
@@ -177,6 +179,52 @@ TEST_F(MerlinWindowTest, ARefusedSmoothingShowsNothingOfTheFieldBefore) {
     for (QAbstractSeries* series : w->chart->chart()->series()) {
         EXPECT_EQ(static_cast<QLineSeries*>(series)->count(), 0);
     }
+}
+
+// Each average has its caption above it; a chart without data numbers none of its axes.
+TEST_F(MerlinWindowTest, AveragesAreCaptionedAndAnEmptyChartHasNoNumbers) {
+    MerlinWindow* w = openOnLine();
+    ASSERT_NE(w, nullptr);
+    const auto axesNumbered = [w] {
+        QStringList numbered;
+        for (const QAbstractAxis* axis : w->chart->chart()->axes()) {
+            if (axis->labelsVisible()) {
+                numbered << axis->titleText();
+            }
+        }
+        return numbered;
+    };
+    EXPECT_TRUE(axesNumbered().isEmpty());
+    // The label whose box lies straight above the value's, in the window's coordinates.
+    const auto captionAbove = [w](const QLabel* value) {
+        const QRect below(value->mapTo(w, QPoint(0, 0)), value->size());
+        QString nearest;
+        int gap = 1 << 30;
+        for (const QLabel* label : w->findChildren<QLabel*>()) {
+            const QRect box(label->mapTo(w, QPoint(0, 0)), label->size());
+            if (label == value || !label->isVisible() || box.bottom() > below.top() ||
+                box.right() < below.left() || box.left() > below.right()) {
+                continue;
+            }
+            if (below.top() - box.bottom() < gap) {
+                gap = below.top() - box.bottom();
+                nearest = label->text();
+            }
+        }
+        return nearest;
+    };
+    clickItem(w->lstSmooth, "Sales");
+    w->cmdSmooth->click();
+    QApplication::processEvents();
+    EXPECT_EQ(axesNumbered().size(), 2);
+    EXPECT_EQ(captionAbove(w->AObserved), "Observed Value");
+    EXPECT_EQ(captionAbove(w->ASmoothed), "Smoothed Value");
+    EXPECT_EQ(captionAbove(w->ADifference), "Observed-Smoothed");
+    EXPECT_EQ(captionAbove(w->APercentDiff), "Percent Difference");
+
+    w->Text4->setText(QStringLiteral("0"));
+    w->cmdSmooth->click();
+    EXPECT_TRUE(axesNumbered().isEmpty());
 }
 
 TEST_F(MerlinWindowTest, BadBoxesEndInTheInputErrorAndComputeNothing) {

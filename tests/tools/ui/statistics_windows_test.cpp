@@ -4,11 +4,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAreaSeries>
+#include <QBoxPlotSeries>
+#include <QBoxSet>
+#include <QChart>
+#include <QChartView>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
@@ -22,6 +31,7 @@
 #include "support/session_fixture.h"
 #include "tools/anova/ui/anova_window.h"
 #include "tools/correlation/ui/correlation_window.h"
+#include "tools/shared/ui/wrapping_value_label.h"
 #include "tools/summary/ui/modal_list_model.h"
 #include "tools/summary/ui/summary_window.h"
 #include "tools/ttest/ui/ttest_window.h"
@@ -178,6 +188,51 @@ TEST_F(StatisticsWindowsTest, SummaryOfAConstantFieldAndOfOneRecord) {
     ASSERT_EQ(services_.callsOf("msgBox").size(), 1u);
     EXPECT_EQ(services_.callsOf("msgBox")[0].title, "Input format error");
     EXPECT_EQ(services_.callsOf("msgBox")[0].text, "Input error - please correct and Smooth again");
+}
+
+// A measure beyond the double range: the input error message, the rows above it with this
+// field's figures, and no row below it keeping the figure of the field shown before.
+TEST_F(StatisticsWindowsTest, SummaryStopsAtAMeasureBeyondTheDoubleRange) {
+    struct Case {
+        const char* what;
+        QStringList values;
+        const char* lastShown;  // the last value caption filled
+        const char* mean;
+    };
+    const Case cases[] = {
+        {"variance near 1e600", {"1e300", "-1e300", "2e300"}, "Label24", nullptr},
+        {"variance near 1e-600", {"1e-300", "2e-300", "4e-300"}, "Label24", ".000"},
+        {"cubes near 1e450", {"1e150", "2e150", "4e150"}, "Label31", nullptr},
+        {"fourth powers near 1e400", {"-1e100", "0", "1e100"}, "Label33", ".000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services_.clearCalls();
+        setMatrix({"Plain", "Big"}, {{"1", "2", "4"}, c.values});
+        const auto window = open<SummaryWindow>();
+        SummaryWindow* w = window.get();
+        click(w->lstFields, 0);
+        ASSERT_NE(w->values.value("Label35")->text(), "");
+        click(w->lstFields, 1);
+        const auto boxes = services_.callsOf("msgBox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Input error - please correct and Smooth again");
+        EXPECT_EQ(boxes[0].title, "Input format error");
+        EXPECT_EQ(w->Label1->text(), "Big");
+        EXPECT_EQ(w->values.value("Label20")->text(), "3");
+        if (c.mean) {
+            EXPECT_EQ(w->values.value("Label21")->text(), c.mean);
+        }
+        const QStringList labels = SummarySheet::valueLabels();
+        const qsizetype last = labels.indexOf(QString::fromLatin1(c.lastShown));
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QString text = w->values.value(labels[i])->text();
+            EXPECT_EQ(text.isEmpty(), i > last)
+                << labels[i].toStdString() << " " << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+            EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+        }
+    }
 }
 
 // A run that stops part way shows its own figures and the message, nothing of the run before.
@@ -374,8 +429,8 @@ TEST_F(StatisticsWindowsTest, AnovaWithTheExactProbabilityAndTukey) {
 }
 
 // With groups of 2, 10 and 10 records each pair is judged by its own Tukey-Kramer HSD: B and C
-// differ by 1.10, beyond their HSD(.05) of .98 though below the 1.69 the caption shows (the
-// largest, that of the small group's pairs), so their cell is red, not white.
+// differ by 1.10, beyond their HSD(.05) of .98 though below the 1.69 of the small group's pairs,
+// so their cell is red, and the captions give the range of the pairs' HSDs.
 TEST_F(StatisticsWindowsTest, AnovaJudgesEachPairOfUnequalGroupsByItsOwnHsd) {
     setMatrix({"A", "B", "C"},
               {{"1", "3"},
@@ -388,8 +443,8 @@ TEST_F(StatisticsWindowsTest, AnovaJudgesEachPairOfUnequalGroupsByItsOwnHsd) {
     }
     w->cmdCompute->click();
     ASSERT_TRUE(services_.callsOf("msgBox").empty()) << message().toStdString();
-    EXPECT_EQ(w->captions.value("lblHSD05")->text(), "1.69");
-    EXPECT_EQ(w->captions.value("lblHsd01")->text(), "2.20");
+    EXPECT_EQ(w->captions.value("lblHSD05")->text(), ".98 to 1.69 per pair");
+    EXPECT_EQ(w->captions.value("lblHsd01")->text(), "1.27 to 2.20 per pair");
     const FlexGrid& t = w->sheet().grdTukey;
     struct Pair {
         int row, col;
@@ -416,6 +471,303 @@ TEST_F(StatisticsWindowsTest, AnovaJudgesEachPairOfUnequalGroupsByItsOwnHsd) {
                   model->data(cell, Qt::ToolTipRole));
     }
     EXPECT_FALSE(model->data(model->gridToIndex(2, 2), Qt::ToolTipRole).isValid());
+}
+
+// ---- The plots beside the figures ----------------------------------------------------------
+
+// The chart's series of that name (or whose name starts with it), in the order drawn.
+template <typename S>
+std::vector<S*> seriesNamed(QChartView* view, const QString& name) {
+    std::vector<S*> found;
+    for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->name().startsWith(name)) {
+            if (auto* typed = qobject_cast<S*>(series)) {
+                found.push_back(typed);
+            }
+        }
+    }
+    return found;
+}
+
+bool isEmptyPlot(QChartView* view) {
+    return view->chart()->series().isEmpty() &&
+           view->accessibleDescription().startsWith(QStringLiteral("No plot"));
+}
+
+// Whether a picture has any pixel of exactly this colour.
+bool pictureHas(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xFF000000u) == colour.rgb()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QStringList texts(int from, int to, int step = 1) {
+    QStringList cells;
+    for (int v = from; v <= to; v += step) {
+        cells << QString::number(v);
+    }
+    return cells;
+}
+
+TEST_F(StatisticsWindowsTest, SummaryPlotsTheHistogramAndBoxOfTheChosenField) {
+    // 1..100 in a shuffled order: nclass.FD(1:100) is 5 bins in R, of 20 values each.
+    QStringList even;
+    for (int i = 0; i < 100; ++i) {
+        even << QString::number((i * 37) % 100 + 1);
+    }
+    setMatrix({"Even", "Word"}, {even, QStringList(100, QStringLiteral("x"))});
+    const auto window = open<SummaryWindow>();
+    SummaryWindow* w = window.get();
+    QChartView* chart = w->chtSummary;
+    EXPECT_TRUE(isEmptyPlot(chart));
+    w->chooseField(0);
+
+    const auto counts = seriesNamed<QAreaSeries>(chart, QStringLiteral("Counts"));
+    ASSERT_EQ(counts.size(), 1u);
+    const QList<QPointF> outline = counts[0]->upperSeries()->points();
+    ASSERT_EQ(outline.size(), 5 * 4);
+    for (int bin = 0; bin < 5; ++bin) {
+        const double low = outline[4 * bin].x();
+        const double high = outline[4 * bin + 2].x();
+        int inBin = 0;
+        for (const QString& cell : even) {
+            const double v = cell.toDouble();
+            inBin += v >= low && (v < high || (bin == 4 && v <= high)) ? 1 : 0;
+        }
+        EXPECT_EQ(outline[4 * bin + 1].y(), inBin) << "bin " << bin;
+        EXPECT_EQ(inBin, 20) << "bin " << bin;
+    }
+    EXPECT_DOUBLE_EQ(outline.front().x(), 1);
+    EXPECT_DOUBLE_EQ(outline.back().x(), 100);
+    const auto mean = seriesNamed<QLineSeries>(chart, QStringLiteral("Mean"));
+    ASSERT_EQ(mean.size(), 1u);
+    EXPECT_DOUBLE_EQ(mean[0]->at(0).x(), 50.5);
+    const auto median = seriesNamed<QLineSeries>(chart, QStringLiteral("Median"));
+    ASSERT_EQ(median.size(), 1u);
+    EXPECT_DOUBLE_EQ(median[0]->at(0).x(), 50.5);
+    EXPECT_TRUE(chart->accessibleDescription().startsWith(
+        "Histogram of Even: 100 values from 1 to 100 in 5 bins, mean 50.5, median 50.5."))
+        << chart->accessibleDescription().toStdString();
+
+    // Printed with the form: the bars' fill is on the page.
+    w->cmdPrint->click();
+    const auto& events = services_.recordingPrinter().events;
+    ASSERT_FALSE(events.empty());
+    ASSERT_EQ(events.front().kind, testing::PrintEvent::Picture);
+    EXPECT_TRUE(pictureHas(events.front().picture, counts[0]->color()));
+
+    // quantile(c(1:10, 100)) in R: 3.5 6 8.5; 100 lies beyond 8.5 + 1.5 x 5.
+    setMatrix({"Spread"}, {QStringList{texts(1, 10)} << QStringLiteral("100")});
+    w->chooseField(0);
+    const auto box = seriesNamed<QLineSeries>(chart, QStringLiteral("Box"));
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_DOUBLE_EQ(box[0]->at(0).x(), 3.5);
+    EXPECT_DOUBLE_EQ(box[0]->at(1).x(), 8.5);
+    EXPECT_DOUBLE_EQ(seriesNamed<QLineSeries>(chart, QStringLiteral("Median"))[0]->at(0).x(), 6);
+    EXPECT_DOUBLE_EQ(seriesNamed<QLineSeries>(chart, QStringLiteral("Upper whisker"))[0]->at(0).x(),
+                     10);
+    const auto outliers = seriesNamed<QScatterSeries>(chart, QStringLiteral("Outliers"));
+    ASSERT_EQ(outliers.size(), 1u);
+    ASSERT_EQ(outliers[0]->count(), 1);
+    EXPECT_DOUBLE_EQ(outliers[0]->at(0).x(), 100);
+
+    // A field that cannot be summarized leaves no plot of the field before.
+    setMatrix({"Spread", "Word"}, {texts(1, 3), {"a", "b", "c"}});
+    w->chooseField(1);
+    ASSERT_EQ(message(), "Selected Field Contains non-numeric data - statictics not computed");
+    EXPECT_TRUE(isEmptyPlot(chart));
+    w->chooseField(0);
+    EXPECT_FALSE(isEmptyPlot(chart));
+    // Nor does a field of one record.
+    setMatrix({"One"}, {{"5"}});
+    windows_.loadConsole().CCost.resize(2, 2);
+    w->chooseField(0);
+    EXPECT_TRUE(isEmptyPlot(chart));
+}
+
+TEST_F(StatisticsWindowsTest, PlotsAreSavedAsPngAndSvgPictures) {
+    setMatrix({"Sales"}, {{"2", "4", "4", "5", "7", "9"}});
+    const auto window = open<SummaryWindow>();
+    window->chooseField(0);
+    QChartView* chart = window->chtSummary;
+    QAction* save = nullptr;
+    for (QAction* action : chart->actions()) {
+        if (action->text() == "Save picture as...") {
+            save = action;
+        }
+    }
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("histogram.png"));
+    const QString svg = dir.filePath(QStringLiteral("histogram.svg"));
+    services_.answerSaveFile(png);
+    services_.answerSaveFile(svg);
+    services_.answerSaveFile(std::nullopt);  // cancelled: nothing is written
+    save->trigger();
+    save->trigger();
+    save->trigger();
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), chart->grab().size());
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Histogram of Sales"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(services_.callsOf("msgBox").empty());
+
+    // A folder that cannot be written: the message says so.
+    services_.answerSaveFile(dir.filePath(QStringLiteral("missing/histogram.png")));
+    save->trigger();
+    EXPECT_TRUE(message().startsWith("The picture could not be written to"));
+}
+
+// Values of 150 digits: the mean is shown whole, on several lines, inside the window.
+TEST_F(StatisticsWindowsTest, SummaryShowsFiguresOfManyDigitsWhole) {
+    setMatrix({"Huge"}, {{"1e150", "3e150", "2e150"}});
+    const auto window = open<SummaryWindow>();
+    SummaryWindow* w = window.get();
+    w->resize(1280, 800);
+    w->chooseField(0);
+    QApplication::processEvents();
+    QLabel* mean = w->values.value(QStringLiteral("Label21"));
+    ASSERT_EQ(mean->text().size(), 151 + 4) << mean->text().toStdString();
+    EXPECT_LT(mean->width(), mean->fontMetrics().horizontalAdvance(mean->text()));
+    EXPECT_GE(mean->height(), mean->heightForWidth(mean->width()));
+    EXPECT_GT(mean->heightForWidth(mean->width()), 2 * mean->fontMetrics().height());
+    const QRect shown(mean->mapTo(w, QPoint(0, 0)), mean->size());
+    EXPECT_TRUE(w->rect().contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+}
+
+TEST_F(StatisticsWindowsTest, CorrelationPlotsThePairOfTheCurrentCell) {
+    setMatrix({"A", "B", "C"}, {{"1", "2", "3"}, {"2", "4", "7"}, {"5", "1", "3"}});
+    const auto window = open<CorrelationWindow>();
+    CorrelationWindow* w = window.get();
+    QChartView* chart = w->chtScatter;
+    for (int row = 0; row < 3; ++row) {
+        click(w->lstVar, row);
+    }
+    w->cmdCompute->click();
+    ASSERT_TRUE(services_.callsOf("msgBox").empty());
+    // The first pair at first: B against A, lm(B ~ A) = -2/3 + 2.5 A, r .9934 as in the matrix.
+    EXPECT_EQ(chart->chart()->title(), "B against A: r = .9934");
+    const auto pairs = seriesNamed<QScatterSeries>(chart, QStringLiteral("Pairs"));
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0]->points(), (QList<QPointF>{{1, 2}, {2, 4}, {3, 7}}));
+    const auto fit = seriesNamed<QLineSeries>(chart, QStringLiteral("Least squares"));
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_NEAR(fit[0]->at(0).y(), -2.0 / 3 + 2.5 * 1, 1e-12);
+    EXPECT_NEAR(fit[0]->at(1).y(), -2.0 / 3 + 2.5 * 3, 1e-12);
+    EXPECT_TRUE(chart->accessibleDescription().startsWith(
+        "Scatter plot of B against A: 3 pairs, r = .9934, least-squares line y = -0.6667 + 2.5 x"));
+
+    // A click on the coefficient of C and B, then the keys, move the plot with the cell.
+    const FlexGrid& r = w->sheet().grdR;
+    const OleColor colour = r.backColorAt(3, 2);
+    const QModelIndex cell = w->grdR->gridModel()->gridToIndex(3, 2);
+    QTest::mouseClick(w->grdR->viewport(), Qt::LeftButton, {}, w->grdR->visualRect(cell).center());
+    QApplication::processEvents();
+    EXPECT_EQ(chart->chart()->title(), QStringLiteral("C against B: r = %1").arg(r.textAt(3, 2)));
+    EXPECT_EQ(seriesNamed<QScatterSeries>(chart, QStringLiteral("Pairs"))[0]->points(),
+              (QList<QPointF>{{2, 5}, {4, 1}, {7, 3}}));
+    EXPECT_EQ(r.backColorAt(3, 2), colour);
+    QTest::keyClick(w->grdR, Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(chart->chart()->title(), QStringLiteral("C against A: r = %1").arg(r.textAt(3, 1)));
+
+    // A constant field: the message, and no plot of the run before.
+    for (int row = 1; row <= 3; ++row) {
+        windows_.loadConsole().CCost.setTextAt(row, 3, "4");
+    }
+    w->cmdCompute->click();
+    ASSERT_EQ(message(), "Input error - check data and/or matrix dimensions");
+    EXPECT_TRUE(chart->chart()->series().isEmpty());
+}
+
+TEST_F(StatisticsWindowsTest, TTestPlotsEachMeanWithItsInterval) {
+    setMatrix({"A", "B"}, {{"1", "2", "3", "4", "5"}, {"3", "4", "5", "6", "7"}});
+    const auto window = open<TTestWindow>();
+    TTestWindow* w = window.get();
+    click(w->tstSelect, 0);
+    click(w->tstSelect, 1);
+    w->cmdCompute->click();
+    QChartView* chart = w->chtMeans;
+    const auto means = seriesNamed<QScatterSeries>(chart, QStringLiteral("Mean"));
+    ASSERT_EQ(means.size(), 1u);
+    EXPECT_EQ(means[0]->points(), (QList<QPointF>{{0, 3}, {1, 5}}));
+    const auto intervals = seriesNamed<QLineSeries>(chart, QStringLiteral("95% confidence"));
+    ASSERT_EQ(intervals.size(), 2u);
+    // t.test(1:5)$conf.int: 1.036757 4.963243; t.test(3:7) is the same moved by 2.
+    const struct { double low, high; } expected[] = {{1.036757, 4.963243}, {3.036757, 6.963243}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        double low = 1e9;
+        double high = -1e9;
+        for (const QPointF& p : intervals[i]->points()) {
+            EXPECT_NEAR(p.x(), static_cast<double>(i), 0.2);
+            low = std::min(low, p.y());
+            high = std::max(high, p.y());
+        }
+        EXPECT_NEAR(low, expected[i].low, 1e-6);
+        EXPECT_NEAR(high, expected[i].high, 1e-6);
+    }
+    EXPECT_EQ(chart->accessibleDescription(),
+              "Means with 95% confidence intervals: A 3 (1.037 to 4.963); B 5 (3.037 to 6.963).");
+
+    // One field: the message, and the plot is emptied.
+    click(w->tstSelect, 1);
+    w->cmdCompute->click();
+    ASSERT_EQ(message(), "Please select 2 or more variables");
+    EXPECT_TRUE(chart->chart()->series().isEmpty());
+}
+
+TEST_F(StatisticsWindowsTest, AnovaPlotsABoxPerGroupInTheirOrder) {
+    setMatrix({"C", "A", "B"}, {{"7", "8", "9"}, {"1", "2", "3", "10"}, {"4", "5", "6"}});
+    const auto window = open<AnovaWindow>();
+    AnovaWindow* w = window.get();
+    for (int row = 0; row < 3; ++row) {
+        click(w->tstSelect, row);
+    }
+    w->cmdCompute->click();
+    ASSERT_TRUE(services_.callsOf("msgBox").empty()) << message().toStdString();
+    QChartView* chart = w->chtGroups;
+    const auto groups = seriesNamed<QBoxPlotSeries>(chart, QStringLiteral("Groups"));
+    ASSERT_EQ(groups.size(), 1u);
+    const QList<QBoxSet*> boxes = groups[0]->boxSets();
+    ASSERT_EQ(boxes.size(), 3);
+    // quantile(c(1, 2, 3, 10)) in R: 1 1.75 2.5 4.75 10; 10 lies beyond 4.75 + 1.5 x 3.
+    const struct {
+        const char* label;
+        double lowWhisker, q1, median, q3, highWhisker;
+    } expected[] = {
+        {"C", 7, 7.5, 8, 8.5, 9}, {"A", 1, 1.75, 2.5, 4.75, 3}, {"B", 4, 4.5, 5, 5.5, 6}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].label);
+        QBoxSet* box = boxes[i];
+        EXPECT_EQ(box->label(), expected[i].label);
+        EXPECT_DOUBLE_EQ(box->at(QBoxSet::LowerExtreme), expected[i].lowWhisker);
+        EXPECT_DOUBLE_EQ(box->at(QBoxSet::LowerQuartile), expected[i].q1);
+        EXPECT_DOUBLE_EQ(box->at(QBoxSet::Median), expected[i].median);
+        EXPECT_DOUBLE_EQ(box->at(QBoxSet::UpperQuartile), expected[i].q3);
+        EXPECT_DOUBLE_EQ(box->at(QBoxSet::UpperExtreme), expected[i].highWhisker);
+    }
+    const auto outliers = seriesNamed<QScatterSeries>(chart, QStringLiteral("Outliers"));
+    ASSERT_EQ(outliers.size(), 1u);
+    EXPECT_EQ(outliers[0]->points(), QList<QPointF>{QPointF(1, 10)});  // under A, the second box
+    EXPECT_TRUE(chart->accessibleDescription().startsWith("Box plots of 3 groups"));
+
+    // A text cell: the message; the plot is emptied before the window goes.
+    windows_.loadConsole().CCost.setTextAt(2, 2, "two");
+    w->cmdCompute->click();
+    ASSERT_EQ(message(), "Input error - check data and/or matrix dimensions");
+    EXPECT_TRUE(chart->chart()->series().isEmpty());
 }
 
 TEST_F(StatisticsWindowsTest, ModalListOfAMillionValuesIsAModel) {

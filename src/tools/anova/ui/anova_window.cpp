@@ -1,5 +1,6 @@
 #include "tools/anova/ui/anova_window.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "present/ui/printing.h"
 #include "qt/app_icon.h"
@@ -19,6 +21,10 @@
 #include "qt/grid_model.h"
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
+#include "tools/shared/plot_data.h"
+#include "tools/shared/plot_fields.h"
+#include "tools/shared/ui/chart_picture.h"
+#include "tools/shared/ui/statistics_charts.h"
 #include "tools/shared/ui/tool_window_parts.h"
 #include "workspace/info_text.h"
 #include "workspace/services.h"
@@ -27,6 +33,10 @@
 namespace vorn {
 
 namespace {
+
+const QString kNoGroupsYet =
+    QStringLiteral("Select three or more fields and Compute to see a box plot of each");
+constexpr int kLeastGridHeight = 90;
 
 QLabel* valueCaption(const char* designName) {
     auto* label = withDesignName(new QLabel, designName);
@@ -182,9 +192,14 @@ QWidget* AnovaWindow::buildTukey() {
     grdTukey->gridModel()->setCellNotes([this](GridCell cell) {
         return sheet_.pairNotes.value({cell.row, cell.col});
     });
+    chtGroups = statisticsChartView("chtGroups", QStringLiteral("Box plot of each group"),
+                                    session_.services);
+    drawNoPlot(chtGroups, kNoGroupsYet);
+    fitGridHeight(grdTukey, kLeastGridHeight);
     layout->addWidget(lblTukey);
     layout->addLayout(hsd);
-    layout->addWidget(grdTukey, 1);
+    layout->addWidget(grdTukey);
+    layout->addWidget(chtGroups, 1);
     return frame;
 }
 
@@ -215,11 +230,31 @@ void AnovaWindow::showSheet() {
     captions.value(QStringLiteral("lblAlpha1"))->setStyleSheet(style);
 }
 
+void AnovaWindow::drawPlot(bool computed) {
+    fitGridHeight(grdTukey, kLeastGridHeight);
+    std::optional<PlotFields> groups;
+    if (computed) {
+        groups = plotFields(session_.windows.loadConsole().CCost, selectedItems(tstSelect),
+                            FieldExtent::ToFirstEmptyCell);
+    }
+    if (!groups || groups->values.empty()) {
+        drawNoPlot(chtGroups, kNoGroupsYet);
+        return;
+    }
+    std::vector<plots::BoxStats> boxes;
+    for (std::vector<double>& values : groups->values) {
+        std::sort(values.begin(), values.end());
+        boxes.push_back(plots::boxStats(values));
+    }
+    drawGroupBoxes(chtGroups, groups->ids, boxes);
+}
+
 void AnovaWindow::compute() {
     session_.services.setBusy(true);
     session_.windows.setConsoleVisible(false);
     const AnovaOutcomeKind outcome = anovaCompute(session_, session_.windows.loadConsole().CCost,
                                                   selectedItems(tstSelect), sheet_);
+    drawPlot(outcome == AnovaOutcomeKind::Done);
     if (outcome == AnovaOutcomeKind::Failed) {
         returnToConsole(session_, &TabrixWindows::unloadAnova);
     } else {

@@ -6,6 +6,7 @@
 
 #include "tools/anova/anova_sheet.h"
 
+class QChartView;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -52,11 +53,14 @@ public:
     QPushButton* cmdPrint = nullptr;
     // lblSS1, lbldf1, lblMS1, lblF, lblAlpha1, lblSS2, lbldf2, lblMS2, lblHSD05, lblHsd01
     QHash<QString, QLabel*> captions;
+    // A box plot of each selected group, in their order.
+    QChartView* chtGroups = nullptr;
 
 private:
     QGroupBox* buildSummary();
     QWidget* buildTukey();
     void showSheet();
+    void drawPlot(bool computed);
 
     Session& session_;
     AnovaSheet sheet_;

@@ -266,6 +266,9 @@ void CashWindow::drawChart() {
     x->setTickCount(std::min(periods, 12) + 1);
     y->setRange(low, high > low ? high : low + 1);
     y->applyNiceNumbers();
+    if (c->series().size() == 1) {  // the paybacks alone: no account was analysed
+        leaveAxesUnnumbered(c);
+    }
     c->legend()->setAlignment(Qt::AlignRight);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/correlation/ui/correlation_window.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,11 +17,22 @@
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/grid_view.h"
+#include "tools/shared/plot_data.h"
+#include "tools/shared/ui/chart_picture.h"
+#include "tools/shared/ui/statistics_charts.h"
 #include "tools/shared/ui/tool_window_parts.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
 
 namespace vorn {
+
+namespace {
+
+const QString kNoPairYet =
+    QStringLiteral("Compute, then choose a coefficient to see the scatter plot of its pair");
+constexpr int kLeastGridHeight = 90;
+
+}  // namespace
 
 CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
@@ -58,6 +70,10 @@ CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
     lblRSIG = toolLabel(QStringLiteral("Significance of R"), "lblRSIG", {}, 0, true);
     grdRSIG = resultGrid(sheet_.grdRSIG, "grdRSIG", QStringLiteral("Significance of R"));
     grdRSIG->setMinimumWidth(230);
+    chtScatter = statisticsChartView("chtScatter", QStringLiteral("Scatter plot of the pair"),
+                                     session_.services);
+    drawNoPlot(chtScatter, kNoPairYet);
+    fitGridHeight(grdR, kLeastGridHeight);
 
     auto* heading = new QHBoxLayout;
     heading->addWidget(lblTitle, 1);
@@ -70,7 +86,8 @@ CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
 
     auto* centre = new QVBoxLayout;
     centre->addWidget(lblMatrix);
-    centre->addWidget(grdR, 1);
+    centre->addWidget(grdR);
+    centre->addWidget(chtScatter, 1);
     for (QLabel* legend : {Label1, Label2, Label3}) {
         centre->addWidget(legend);
     }
@@ -93,6 +110,9 @@ CorrelationWindow::CorrelationWindow(Session& session, QWidget* parent)
     connect(lblWhatC, &ClickableLabel::clicked, this,
             [this] { showToolInformation(session_, InfoUses::correlation(), "frmTestCInfo"); });
     bindPrintAndReturn(this, session_, cmdPrint, cmdReturn, &TabrixWindows::unloadCorrelation);
+    // A click or a move by the keys to a coefficient plots its pair.
+    connect(&sheet_.grdR, &FlexGrid::enterCell, this,
+            [this] { showPair(sheet_.grdR.row(), sheet_.grdR.col()); });
 }
 
 // The grid views go before the grids they show, which the window's members hold.
@@ -106,9 +126,41 @@ void CorrelationWindow::appendFields(const QStringList& fieldIds) {
 }
 
 void CorrelationWindow::compute() {
-    correlationCompute(session_, session_.windows.loadConsole().CCost, selectedItems(lstVar),
-                       sheet_);
+    const FlexGrid& matrix = session_.windows.loadConsole().CCost;
+    const QList<bool> selected = selectedItems(lstVar);
+    // The line about the critical values is written only with coefficients: it tells whether
+    // this run filled the matrix.
+    const QString before = sheet_.lblCritical;
+    sheet_.lblCritical.clear();
+    correlationCompute(session_, matrix, selected, sheet_);
+    const bool computed = !sheet_.lblCritical.isEmpty();
+    if (!computed) {
+        sheet_.lblCritical = before;
+    }
     lblCritical->setText(sheet_.lblCritical);
+    fitGridHeight(grdR, kLeastGridHeight);
+    plotted_.reset();
+    if (computed) {
+        plotted_ = plotFields(matrix, selected, FieldExtent::AllRecords);
+    }
+    if (!plotted_ || plotted_->ids.isEmpty()) {
+        plotted_.reset();
+        drawNoPlot(chtScatter, QStringLiteral("No scatter plot: no coefficients were computed"));
+        return;
+    }
+    showPair(plotted_->ids.size() > 1 ? 2 : 1, 1);
+}
+
+void CorrelationWindow::showPair(int row, int col) {
+    if (!plotted_ || row < 1 || col < 1 || row > plotted_->ids.size() ||
+        col > plotted_->ids.size()) {
+        return;
+    }
+    const auto x = static_cast<std::size_t>(col - 1);
+    const auto y = static_cast<std::size_t>(row - 1);
+    drawScatter(chtScatter, plotted_->ids[col - 1], plotted_->ids[row - 1],
+                sheet_.grdR.textAt(row, col),
+                plots::scatter(plotted_->values[x], plotted_->values[y]));
 }
 
 }  // namespace vorn

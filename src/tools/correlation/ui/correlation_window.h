@@ -2,9 +2,12 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 #include "tools/correlation/correlation_sheet.h"
+#include "tools/shared/plot_fields.h"
 
+class QChartView;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -42,10 +45,16 @@ public:
     QLabel* lblCritical = nullptr;
     QLabel* lblRSIG = nullptr;
     GridView* grdRSIG = nullptr;
+    // The pair of the current cell of grdR: its scatter plot and least-squares line.
+    QChartView* chtScatter = nullptr;
+
+    // Plots the pair of fields that meet in cell (row, col) of grdR.
+    void showPair(int row, int col);
 
 private:
     Session& session_;
     CorrelationSheet sheet_;
+    std::optional<PlotFields> plotted_;  // the fields of the coefficients shown
 };
 
 }  // namespace vorn

@@ -178,11 +178,27 @@ QWidget* MerlinWindow::buildResults() {
 
     grid->addWidget(label(QStringLiteral("SMOOTHED"), "lblSmoothed"), 0, 0, 1, 5);
     grid->addWidget(grdSmoothed, 1, 0, 1, 5);
-    grid->addWidget(label(QStringLiteral("Averages"), "Label5"), 2, 0);
+    // Each average stands under a caption of its own, in columns of equal width, so the four
+    // figures can be told apart.
+    auto* averages = new QGridLayout;
+    averages->setHorizontalSpacing(18);
+    averages->addWidget(label(QStringLiteral("Averages"), "Label5"), 1, 0);
+    const std::pair<const char*, QLabel*> columns[] = {{"Observed Value", AObserved},
+                                                       {"Smoothed Value", ASmoothed},
+                                                       {"Observed-Smoothed", ADifference},
+                                                       {"Percent Difference", APercentDiff}};
     int c = 1;
-    for (QLabel* average : {AObserved, ASmoothed, ADifference, APercentDiff}) {
-        grid->addWidget(average, 2, c++);
+    for (const auto& [caption, average] : columns) {
+        auto* heading = new QLabel(QString::fromLatin1(caption));
+        // Bold through the font, not a style sheet, so the text keeps the colour its ground needs.
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        averages->addWidget(heading, 0, c);
+        averages->addWidget(average, 1, c);
+        averages->setColumnStretch(c++, 1);
     }
+    grid->addLayout(averages, 2, 0, 1, 5);
     grid->addWidget(label(QStringLiteral("Mean Absolute Deviation - MAD"), "lblMAD"), 3, 0, 1, 2);
     grid->addWidget(lblMAD1, 3, 2, 1, 3);
     grid->addWidget(label(QStringLiteral("Mean Squared Error - MSE"), "lblMSE"), 4, 0, 1, 2);
@@ -281,6 +297,8 @@ void MerlinWindow::drawChart() {
                     std::max<double>(2.0, 2.0 * static_cast<double>(sheet_.observed.size()) - 1));
         y->setRange(low, high > low ? high : low + 1);
         y->applyNiceNumbers();
+    } else {
+        leaveAxesUnnumbered(c);
     }
     y->setLabelFormat(QStringLiteral("%.6g"));
     c->legend()->setAlignment(Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QValueAxis>
 #include <memory>
 
 namespace vorn {
@@ -11,6 +12,15 @@ QChart* showFreshChart(QChartView* view) {
     auto* chart = new QChart;
     view->setChart(chart);
     return chart;
+}
+
+void leaveAxesUnnumbered(QChart* chart) {
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsVisible(false);
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+            values->setTickCount(2);
+        }
+    }
 }
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "present/ui/printing.h"
 #include "qt/close_box.h"
@@ -76,6 +77,14 @@ GridView* resultGrid(FlexGrid& grid, const char* designName, const QString& acce
     view->setAccessibleName(accessibleName);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
+}
+
+void fitGridHeight(GridView* view, int least) {
+    const int rows = view->grid().rows() - view->grid().fixedRows();
+    const int height = 2 * view->frameWidth() + view->horizontalHeader()->sizeHint().height() +
+                       rows * view->verticalHeader()->defaultSectionSize() +
+                       view->horizontalScrollBar()->sizeHint().height();
+    view->setMaximumHeight(std::max(least, height));
 }
 
 void returnToConsole(Session& session, void (TabrixWindows::*unload)()) {

@@ -37,6 +37,10 @@ QList<bool> selectedItems(const QListWidget* list);
 // A read-only grid showing a result table.
 GridView* resultGrid(FlexGrid& grid, const char* designName, const QString& accessibleName);
 
+// Lets a result grid be as tall as its rows need (and at least `least`), so the space below its
+// last row goes to what stands under it.
+void fitGridHeight(GridView* view, int least);
+
 // Unloads the window (through `unload`) and brings the console back, loading it if needed.
 void returnToConsole(Session& session, void (TabrixWindows::*unload)());
 

@@ -1,11 +1,13 @@
 #include "tools/summary/ui/summary_window.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "present/ui/printing.h"
@@ -15,7 +17,11 @@
 #include "qt/control_makers.h"
 #include "qt/design_name.h"
 #include "qt/fonts.h"
+#include "tools/shared/plot_data.h"
+#include "tools/shared/ui/chart_picture.h"
+#include "tools/shared/ui/statistics_charts.h"
 #include "tools/shared/ui/tool_window_parts.h"
+#include "tools/shared/ui/wrapping_value_label.h"
 #include "tools/summary/ui/modal_list_model.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
@@ -25,6 +31,8 @@ namespace vorn {
 namespace {
 
 constexpr int kModalColumns = 10;
+// The rows beside which the plot stands: those under the two notices.
+constexpr int kFirstPlotRow = 4;
 
 // The fixed caption of each value caption, top to bottom.
 const char* const kCaptions[] = {
@@ -114,11 +122,13 @@ QWidget* SummaryWindow::buildResults() {
     const QStringList& names = SummarySheet::valueLabels();
     for (int row = 0; row < names.size(); ++row) {
         auto* caption = new QLabel(QString::fromLatin1(kCaptions[row]));
-        auto* value = withDesignName(new QLabel, names[row].toLatin1().constData());
+        // A figure of hundreds of digits goes on over several lines rather than off the window.
+        auto* value = withDesignName(
+            new WrappingValueLabel(QFontMetrics(font()).horizontalAdvance(QString(22, u'0'))),
+            names[row].toLatin1().constData());
         caption->setFont(font());
         value->setFont(font());
         value->setMinimumWidth(170);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         values.insert(names[row], value);
         grid->addWidget(caption, row, 0);
@@ -136,8 +146,20 @@ QWidget* SummaryWindow::buildResults() {
     }
     grid->addWidget(Label18, 2, 2);
     grid->addWidget(Label19, 3, 2);
-    grid->setColumnStretch(3, 1);
-    return box;
+    chtSummary = statisticsChartView("chtSummary", QStringLiteral("Histogram and box plot"),
+                                     session_.services);
+    grid->addWidget(chtSummary, kFirstPlotRow, 2, static_cast<int>(names.size()) - kFirstPlotRow,
+                    1);
+    grid->setColumnStretch(2, 1);
+    // Only figures of hundreds of digits make the rows taller than the window: then they scroll.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(box);
+    scroll->setWidgetResizable(true);
+    box->setAutoFillBackground(false);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
 }
 
 void SummaryWindow::prepare(const QStringList& fieldIds) {
@@ -146,14 +168,30 @@ void SummaryWindow::prepare(const QStringList& fieldIds) {
     showSheet();
     lstFields->clear();
     lstFields->addItems(fieldIds);
+    drawNoPlot(chtSummary, QStringLiteral("Choose a field to see its histogram and box plot"));
 }
 
 void SummaryWindow::chooseField(int index) {
     if (summaryFieldClick(session_, session_.windows.loadConsole().CCost, index, sheet_)) {
+        drawPlot(sheet_.modal);
         modal_->setValues(std::move(sheet_.modal));
         sheet_.modal.clear();
+    } else {
+        drawNoPlot(chtSummary, QStringLiteral("No plot: the field chosen is not wholly numeric"));
     }
     showSheet();
+}
+
+void SummaryWindow::drawPlot(const std::vector<double>& sorted) {
+    const plots::Histogram bins = plots::histogram(sorted);
+    if (sheet_.stoppedEarly || bins.counts.empty()) {
+        drawNoPlot(chtSummary,
+                   QStringLiteral("No plot: the figures of %1 could not all be computed")
+                       .arg(sheet_.Label1));
+        return;
+    }
+    drawHistogramAndBox(chtSummary, sheet_.Label1, plots::meanOf(sorted), bins,
+                        plots::boxStats(sorted));
 }
 
 void SummaryWindow::showSheet() {

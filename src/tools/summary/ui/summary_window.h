@@ -6,6 +6,7 @@
 
 #include "tools/summary/summary_sheet.h"
 
+class QChartView;
 class QLabel;
 class QListView;
 class QListWidget;
@@ -41,6 +42,8 @@ public:
     QLabel* Label18 = nullptr;
     QLabel* Label19 = nullptr;
     QHash<QString, QLabel*> values;  // Label20 .. Label36 by name
+    // The chosen field's histogram with its box plot under it.
+    QChartView* chtSummary = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -48,6 +51,7 @@ protected:
 private:
     QWidget* buildResults();
     void showSheet();
+    void drawPlot(const std::vector<double>& sorted);
 
     Session& session_;
     SummarySheet sheet_;

@@ -1,5 +1,6 @@
 #include "tools/ttest/ui/ttest_window.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,12 +17,23 @@
 #include "qt/design_name.h"
 #include "qt/fonts.h"
 #include "qt/grid_view.h"
+#include "tools/shared/plot_data.h"
+#include "tools/shared/plot_fields.h"
+#include "tools/shared/ui/chart_picture.h"
+#include "tools/shared/ui/statistics_charts.h"
 #include "tools/shared/ui/tool_window_parts.h"
 #include "workspace/info_text.h"
 #include "workspace/services.h"
 #include "workspace/tabrix_session.h"
 
 namespace vorn {
+
+namespace {
+
+const QString kNoMeansYet =
+    QStringLiteral("Select two or more fields and Compute to see their means side by side");
+
+}  // namespace
 
 TTestWindow::TTestWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session) {
@@ -51,6 +63,9 @@ TTestWindow::TTestWindow(Session& session, QWidget* parent)
     lblAlpha->setAlignment(Qt::AlignCenter);
     lblT = toolLabel(QStringLiteral("t-Computed"), "lblT", {}, 0, true);
     grdMeans = resultGrid(sheet_.grdMeans, "grdMeans", QStringLiteral("t-Computed"));
+    chtMeans = statisticsChartView("chtMeans", QStringLiteral("Means with confidence intervals"),
+                                   session_.services);
+    drawNoPlot(chtMeans, kNoMeansYet);
     cmdCompute = makeButton(QStringLiteral("Compute"), "cmdCompute");
     cmdBack = makeButton(QStringLiteral("Return to Spreadsheet"), "cmdBack");
     cmdPrint = makeButton(QStringLiteral("Print this form"), "cmdPrint");
@@ -68,8 +83,10 @@ TTestWindow::TTestWindow(Session& session, QWidget* parent)
     table->addWidget(lblAlpha, 0, 1);
     table->addWidget(lblT, 1, 0, Qt::AlignVCenter);
     table->addWidget(grdMeans, 1, 1);
+    table->addWidget(chtMeans, 0, 2, 2, 1);
     table->setRowStretch(1, 1);
     table->setColumnStretch(1, 1);
+    table->setColumnStretch(2, 1);
 
     auto* centre = new QVBoxLayout;
     centre->addLayout(buildResultLists());
@@ -128,12 +145,32 @@ void TTestWindow::showLists() {
     fill(lstStdDev, sheet_.lstStdDev);
 }
 
+void TTestWindow::drawPlot(bool computed) {
+    std::optional<PlotFields> fields;
+    if (computed && sheet_.lstMean.size() >= 2) {
+        fields = plotFields(session_.windows.loadConsole().CCost, selectedItems(tstSelect),
+                            FieldExtent::ToFirstEmptyCell);
+    }
+    if (!fields) {
+        drawNoPlot(chtMeans, computed
+                                 ? kNoMeansYet
+                                 : QStringLiteral("No plot: the t-test could not be computed"));
+        return;
+    }
+    std::vector<plots::MeanInterval> means;
+    for (const std::vector<double>& values : fields->values) {
+        means.push_back(plots::meanIntervalOf(values));
+    }
+    drawMeanIntervals(chtMeans, fields->ids, means);
+}
+
 void TTestWindow::compute() {
     session_.services.setBusy(true);
     session_.windows.setConsoleVisible(false);
     hide();
     const bool kept = tTestCompute(session_, session_.windows.loadConsole().CCost,
                                    selectedItems(tstSelect), sheet_);
+    drawPlot(kept);
     if (!kept) {
         returnToConsole(session_, &TabrixWindows::unloadTTests);
         session_.services.setBusy(false);

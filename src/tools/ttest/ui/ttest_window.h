@@ -5,6 +5,7 @@
 
 #include "tools/ttest/ttest_sheet.h"
 
+class QChartView;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -45,10 +46,13 @@ public:
     QPushButton* cmdCompute = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdPrint = nullptr;
+    // Each selected field's mean with its 95 % confidence interval.
+    QChartView* chtMeans = nullptr;
 
 private:
     QLayout* buildResultLists();
     void showLists();
+    void drawPlot(bool computed);
 
     Session& session_;
     TTestSheet sheet_;
