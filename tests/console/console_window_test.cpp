@@ -29,7 +29,7 @@
 #include "qt/grid_view.h"
 #include "qt/qt_colors.h"
 #include "support/assistive_technology.h"
-#include "support/printers.h"
+#include "support/grid_cell_printer.h"
 #include "support/scripted_services.h"
 #include "support/session_fixture.h"
 #include "workspace/workspace.h"

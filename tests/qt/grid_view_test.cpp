@@ -16,7 +16,7 @@
 
 #include "qt/cell_lines_delegate.h"
 #include "qt/grid_view.h"
-#include "support/printers.h"
+#include "support/grid_cell_printer.h"
 
 namespace vorn {
 

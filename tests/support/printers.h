@@ -3,8 +3,6 @@
 #include <QString>
 #include <ostream>
 
-#include "qt/grid_model.h"
-
 // How test failures print the program's values: texts in quotes, cells as (row, col). Every test
 // that compares such values includes this, so each type prints one way everywhere.
 
@@ -12,11 +10,3 @@
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
-
-namespace vorn {
-
-inline void PrintTo(const GridCell& cell, std::ostream* os) {
-    *os << "(" << cell.row << ", " << cell.col << ")";
-}
-
-}  // namespace vorn
