@@ -1,9 +1,9 @@
 #pragma once
 
-// The data of the scale measurements: office values as a small office keeps them (numbers with two
-// decimals, short words, 8 % empty cells), the same for every run. The generator writes the
-// native database file the program loads and, for GNU sort, the same records as lines of
-// tab-separated fields.
+// The data of the scale measurements: office values as a small office keeps them (names, integers,
+// word+number keys, amounts with two decimals, dates; 8 % empty cells), the same for every run. The
+// generator writes the native database file the program loads and, for GNU sort, the same records
+// as lines of tab-separated fields.
 
 #include <QByteArray>
 #include <QFile>
@@ -61,17 +61,43 @@ inline std::vector<QByteArray> officeWords(QRandomGenerator& random) {
     return words;
 }
 
-// One cell: 8 % empty, otherwise a number with two decimals or a word, half and half.
-inline QByteArray officeValue(QRandomGenerator& random, const std::vector<QByteArray>& words) {
-    const quint32 kind = random.bounded(100);
-    if (kind < 8) {
+// What a field holds, by its number: a name, an integer, a word+number key (a product or
+// customer code, the field the scale measurements sort on), a decimal amount, a date, then the
+// same again.
+enum class OfficeKind { Word, Integer, Key, Decimal, Date };
+
+inline OfficeKind officeKind(int field) {
+    static constexpr std::array<OfficeKind, 5> kinds = {OfficeKind::Word, OfficeKind::Integer,
+                                                        OfficeKind::Key, OfficeKind::Decimal,
+                                                        OfficeKind::Date};
+    return kinds[static_cast<std::size_t>((field - 1) % 5)];
+}
+
+// One cell of field `field`: 8 % empty, otherwise a value of the field's kind.
+inline QByteArray officeValue(QRandomGenerator& random, const std::vector<QByteArray>& words,
+                              int field) {
+    if (random.bounded(100) < 8) {
         return {};
     }
-    if (kind < 54) {
-        return QByteArray::number(random.bounded(100000)) + '.' +
-               QByteArray::number(random.bounded(10)) + QByteArray::number(random.bounded(10));
+    const auto word = [&] { return words[random.bounded(static_cast<quint32>(words.size()))]; };
+    const auto padded = [](quint32 value, int width) {
+        return QByteArray::number(value).rightJustified(width, '0');
+    };
+    switch (officeKind(field)) {
+        case OfficeKind::Word:
+            return word();
+        case OfficeKind::Integer:
+            return QByteArray::number(random.bounded(100000));
+        case OfficeKind::Key:
+            return word() + '-' + QByteArray::number(random.bounded(10000));
+        case OfficeKind::Decimal:
+            return QByteArray::number(random.bounded(100000)) + '.' +
+                   padded(random.bounded(100), 2);
+        case OfficeKind::Date:
+            return padded(1 + random.bounded(12), 2) + '-' + padded(1 + random.bounded(28), 2) +
+                   '-' + QByteArray::number(1990 + random.bounded(36));
     }
-    return words[random.bounded(static_cast<quint32>(words.size()))];
+    return {};
 }
 
 struct OfficeFiles {
@@ -109,7 +135,7 @@ inline OfficeFiles writeOfficeFiles(const QString& nativePath, const QString& li
     for (int r = 1; r <= records; ++r) {
         line.clear();
         for (int c = 1; c <= fields; ++c) {
-            const QByteArray value = officeValue(random, words);
+            const QByteArray value = officeValue(random, words, c);
             out += '"' + value + "\"\r\n";
             line += value;
             line += c < fields ? '\t' : '\n';

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,9 @@ class SortCollation;
 struct ConsoleModel;
 struct Session;
 
-// The preview's values in their order: a column of texts that shares the grid's storage, so a
-// preview of a million values costs one handle each, not a string each.
+// The preview's values in their order, read where the matrix keeps them: the list holds the
+// matrix's texts as they were sorted (shared, copy on write) and the order of its records, so
+// a preview of a million values is made without copying a cell.
 class SortedValues {
 public:
     SortedValues() = default;
@@ -27,21 +29,32 @@ public:
     explicit SortedValues(const QStringList& values);
     // The texts of `column` in rows first+records[0], first+records[1], ...
     SortedValues(const TextMatrix& texts, int column, int first, const std::vector<int>& records);
+    // The texts of `column` in rows first .. first+count-1, as they stand.
+    SortedValues(const TextMatrix& texts, int column, int first, int count);
 
-    qsizetype size() const { return texts_.rows(); }
-    bool isEmpty() const { return texts_.rows() == 0; }
-    QString at(qsizetype i) const { return texts_.at(static_cast<int>(i), 0); }
+    qsizetype size() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
+    QString at(qsizetype i) const { return texts_.at(row(i), column_); }
     // Valid until this list changes.
-    QAnyStringView view(qsizetype i) const { return texts_.view(static_cast<int>(i), 0); }
+    QAnyStringView view(qsizetype i) const { return texts_.view(row(i), column_); }
     QStringList toStringList() const;
-    void clear() { texts_ = TextMatrix(); }
+    void clear() { *this = SortedValues(); }
     // Whether both hold the very same list (one was copied from the other since it was made).
     bool isSameListAs(const SortedValues& other) const {
-        return texts_.sharesCellsWith(other.texts_);
+        return texts_.sharesCellsWith(other.texts_) && order_ == other.order_ &&
+               column_ == other.column_ && first_ == other.first_ && count_ == other.count_;
     }
 
 private:
-    TextMatrix texts_;  // size() x 1
+    int row(qsizetype i) const {
+        return first_ + (order_ ? (*order_)[static_cast<std::size_t>(i)] : static_cast<int>(i));
+    }
+
+    TextMatrix texts_;
+    int column_ = 0;
+    int first_ = 0;
+    int count_ = 0;
+    std::shared_ptr<const std::vector<int>> order_;  // none: the rows in their order
 };
 
 // What the sort shows on the console. The controls come and go together: the frame "SORT ON
@@ -65,14 +78,16 @@ namespace SortOperations {
 // text (case counting), which is what the merge matches on.
 struct FieldOrder {
     std::vector<int> records;   // slot i of the preview shows record records[i] (0-based)
-    std::vector<int> valueIds;  // by record: equal exactly when the texts are equal exactly
+    std::vector<int> valueIds;  // by record: equal exactly when the texts are equal exactly,
+                                // numbered in the order of the ascending preview
 };
 
 // The preview order of rows first .. first+count-1 of `column`: ascending in the language order
 // of SortCollation (letters without regard to case, numbers as text: "10" before "9"). Texts
 // the order does not tell apart (case variants) keep the order of their records. Descending
-// reverses the whole list, those ties included. Each text's collation key is made once; the
-// sort then compares those compact keys. The progress counts each record twice: its key made,
+// reverses the whole list, those ties included. Each text's collation key is made once, the
+// records read in their order; a radix pass on the keys' first bytes, then a sort of each
+// bucket on the compact keys, places them. The progress counts each record twice: its key made,
 // its place taken.
 FieldOrder sortColumn(const TextMatrix& texts, int column, int first, int count, bool descending,
                       const SortCollation& collation, ProgressReport progress = {});

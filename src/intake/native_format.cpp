@@ -1,13 +1,15 @@
 #include "intake/native_format.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <algorithm>
-
-#include <QFileInfo>
 #include <climits>
+#include <cstring>
+#include <vector>
 
 #include "workspace/flex_grid.h"
 #include "workspace/sequential_files.h"
+#include "workspace/text_codec.h"
 
 namespace vorn {
 
@@ -52,6 +54,117 @@ private:
     SequentialFiles& files_;
 };
 
+bool isAscii(const char* text, std::size_t size) {
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text + i, sizeof word);
+        if ((word & 0x8080808080808080u) != 0) {
+            return false;
+        }
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The items of the file go straight from the input's bytes into the cells. An item as the
+// writer puts it (a quoted text, then its line end) is taken here; anything else (blanks, an
+// unquoted item, a doubled quote, an item the bytes at hand end inside) is left to item input,
+// which knows every form an item can take.
+class CellReader {
+public:
+    explicit CellReader(SequentialFiles& files) : files_(files) {}
+    ~CellReader() = default;
+    CellReader(const CellReader&) = delete;
+    CellReader& operator=(const CellReader&) = delete;
+
+    void readInto(TextMatrix& texts, int row, int col) {
+        if (used_ >= bytes_.size()) {
+            refill();
+        }
+        if (!takeWritten(texts, row, col)) {
+            files_.consumeInput(kNativeInputFile, used_);
+            texts.set(row, col, files_.inputItemView(kNativeInputFile));
+            bytes_ = {};
+            used_ = 0;
+        }
+    }
+
+    // Hands back what was taken, so that item input goes on after it.
+    void finish() {
+        files_.consumeInput(kNativeInputFile, used_);
+        bytes_ = {};
+        used_ = 0;
+    }
+
+private:
+    void refill() {
+        files_.consumeInput(kNativeInputFile, used_);
+        bytes_ = files_.pendingInput(kNativeInputFile);
+        used_ = 0;
+    }
+
+    // Takes an item as the writer puts it; false, taking nothing, for any other.
+    bool takeWritten(TextMatrix& texts, int row, int col) {
+        const char* at = bytes_.data() + used_;
+        const char* end = bytes_.data() + bytes_.size();
+        if (at >= end || *at != '"') {
+            return false;
+        }
+        const char* text = at + 1;
+        const auto* quote = static_cast<const char*>(std::memchr(text, '"', end - text));
+        if (quote == nullptr || quote + 2 >= end) {
+            return false;
+        }
+        const char* next = quote + 1;
+        if (*next == '\r') {
+            next += next[1] == '\n' ? 2 : 1;
+        } else if (*next == '\n' || *next == ',') {
+            ++next;
+        } else {
+            return false;  // a doubled quote, blanks, or text after the quotes
+        }
+        put(texts, row, col, text, static_cast<std::size_t>(quote - text));
+        used_ = next - bytes_.data();
+        return true;
+    }
+
+    // UTF-8 with every character below U+0100 (ASCII and the accented letters of western
+    // languages) is stored as it is kept, one byte a character, without a QString between.
+    void put(TextMatrix& texts, int row, int col, const char* text, std::size_t size) {
+        if (isAscii(text, size)) {
+            texts.set(row, col, QLatin1StringView(text, static_cast<qsizetype>(size)));
+            return;
+        }
+        latin_.resize(size);
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            if (b < 0x80) {
+                latin_[n++] = static_cast<char>(b);
+                continue;
+            }
+            const auto follow = i + 1 < size ? static_cast<unsigned char>(text[i + 1]) : 0u;
+            if ((b != 0xC2 && b != 0xC3) || (follow & 0xC0) != 0x80) {
+                texts.set(row, col, decodeText(text, static_cast<qsizetype>(size)));
+                return;
+            }
+            latin_[n++] = static_cast<char>(((b & 0x03) << 6) | (follow & 0x3F));
+            ++i;
+        }
+        texts.set(row, col, QLatin1StringView(latin_.data(), static_cast<qsizetype>(n)));
+    }
+
+    SequentialFiles& files_;
+    QByteArrayView bytes_;
+    qsizetype used_ = 0;
+    std::vector<char> latin_;
+};
+
 }  // namespace
 
 std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QString& path,
@@ -72,18 +185,20 @@ std::optional<NativeMatrix> readNativeMatrix(SequentialFiles& files, const QStri
         TextMatrix& texts = matrix.texts;
         texts.resize(*records + 1, *fields + 1);
         progress.start(*records);
+        CellReader cells(files);
         for (int r = 1; r <= *records; ++r) {
-            texts.set(r, 0, files.inputItemView(kNativeInputFile));
+            cells.readInto(texts, r, 0);
         }
         for (int c = 1; c <= *fields; ++c) {
-            texts.set(0, c, files.inputItemView(kNativeInputFile));
+            cells.readInto(texts, 0, c);
         }
         for (int r = 1; r <= *records; ++r) {
             progress.reach(r - 1);
             for (int c = 1; c <= *fields; ++c) {
-                texts.set(r, c, files.inputItemView(kNativeInputFile));
+                cells.readInto(texts, r, c);
             }
         }
+        cells.finish();
         progress.finish();
         return matrix;
     } catch (const FileError&) {
@@ -95,21 +210,22 @@ void writeNativeMatrix(SequentialFiles& files, const FlexGrid& grid, const QStri
                        ProgressReport progress) {
     const int records = grid.rows() - 1;
     const int fields = grid.cols() - 1;
+    const TextMatrix& texts = grid.texts();
     progress.start(records);
     try {
         files.openOutput(kNativeOutputFile, path);
         files.writeNumber(kNativeOutputFile, records);
         files.writeNumber(kNativeOutputFile, fields);
         for (int r = 1; r <= records; ++r) {
-            files.writeQuotedEscaped(kNativeOutputFile, grid.textViewAt(r, 0));
+            files.writeQuotedEscaped(kNativeOutputFile, texts.view(r, 0));
         }
         for (int c = 1; c <= fields; ++c) {
-            files.writeQuotedEscaped(kNativeOutputFile, grid.textViewAt(0, c));
+            files.writeQuotedEscaped(kNativeOutputFile, texts.view(0, c));
         }
         for (int r = 1; r <= records; ++r) {
             progress.reach(r - 1);
             for (int c = 1; c <= fields; ++c) {
-                files.writeQuotedEscaped(kNativeOutputFile, grid.textViewAt(r, c));
+                files.writeQuotedEscaped(kNativeOutputFile, texts.view(r, c));
             }
         }
         files.close(kNativeOutputFile);

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "workspace/atomic_file.h"
 #include "workspace/private_drive.h"
@@ -15,7 +17,6 @@ namespace vorn {
 
 namespace {
 
-constexpr qsizetype kFlushThreshold = 1 << 16;
 const QByteArray kLineEnd("\r\n");
 
 bool isBlank(char c) {
@@ -38,77 +39,110 @@ QByteArray withoutDoubledQuotes(const char* text, qsizetype size) {
     return out;
 }
 
-// Appends text as UTF-8, each quote doubled when asked. Plain ASCII, by far the most common
-// cell text, is copied straight into the buffer without intermediate strings.
-void appendText(QByteArray& out, QStringView text, bool doubleQuotes) {
-    const QChar* units = text.constData();
-    const qsizetype size = text.size();
-    qsizetype quotes = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = units[i].unicode();
-        if (unit >= 0x80) {
-            if (doubleQuotes) {
-                QString escaped = text.toString();
-                escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-                out.append(escaped.toUtf8());
-            } else {
-                out.append(text.toUtf8());
-            }
-            return;
-        }
-        quotes += unit == u'"' ? 1 : 0;
-    }
-    const qsizetype start = out.size();
-    out.resize(start + size + (doubleQuotes ? quotes : 0));
-    char* to = out.data() + start;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = static_cast<char>(units[i].unicode());
-        *to++ = c;
-        if (doubleQuotes && c == '"') {
-            *to++ = c;
-        }
-    }
-}
+// Output is collected in one large block and goes to the file when the block is full, so a
+// quoted write of a short text is a few byte copies, not a string operation.
+class OutputBlock {
+public:
+    static constexpr std::size_t kBytes = std::size_t{1} << 20;
 
-// Latin-1 text: ASCII bytes as they are, the others as two UTF-8 bytes.
-void appendText(QByteArray& out, QLatin1StringView text, bool doubleQuotes) {
-    const char* bytes = text.data();
-    const qsizetype size = text.size();
-    qsizetype extra = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        extra += b >= 0x80 || (doubleQuotes && b == '"') ? 1 : 0;
+    // Room for at least n more bytes; what is held goes to `sink` first when it would not fit.
+    template <typename Sink>
+    char* room(std::size_t n, Sink&& sink) {
+        if (used_ + n > bytes_.size()) {
+            sink(bytes_.data(), used_);
+            used_ = 0;
+            if (n > bytes_.size()) {
+                bytes_.resize(n);
+            }
+        }
+        return bytes_.data() + used_;
     }
-    const qsizetype start = out.size();
-    out.resize(start + size + extra);
-    char* to = out.data() + start;
-    if (extra == 0) {
-        std::memcpy(to, bytes, static_cast<std::size_t>(size));
-        return;
-    }
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    // The bytes written into the room end at `end`.
+    void filled(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
+    const char* data() const { return bytes_.data(); }
+    std::size_t size() const { return used_; }
+    void clear() { used_ = 0; }
+
+private:
+    std::vector<char> bytes_ = std::vector<char>(kBytes);
+    std::size_t used_ = 0;
+};
+
+// Latin-1 text as UTF-8: ASCII bytes as they are, the others as two bytes; a quote doubled when
+// asked. Needs room for twice the text.
+char* putText(char* to, QLatin1StringView text, bool doubleQuotes) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = bytes + text.size();
+    for (; bytes != end; ++bytes) {
+        const unsigned char b = *bytes;
         if (b >= 0x80) {
             *to++ = static_cast<char>(0xC0 | (b >> 6));
             *to++ = static_cast<char>(0x80 | (b & 0x3F));
-        } else {
-            *to++ = static_cast<char>(b);
-            if (doubleQuotes && b == '"') {
-                *to++ = static_cast<char>(b);
-            }
+            continue;
+        }
+        *to++ = static_cast<char>(b);
+        if (b == '"' && doubleQuotes) {
+            *to++ = '"';
         }
     }
+    return to;
 }
 
-void appendText(QByteArray& out, QUtf8StringView text, bool doubleQuotes) {
-    const QString decoded = text.toString();
-    appendText(out, QStringView(decoded), doubleQuotes);
+// UTF-16 text in plain ASCII, the common case, is copied straight; anything else is encoded by
+// Qt, which knows what to make of a lone surrogate.
+QByteArray encodedText(QStringView text, bool doubleQuotes) {
+    if (!doubleQuotes) {
+        return text.toUtf8();
+    }
+    QString escaped = text.toString();
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return escaped.toUtf8();
 }
 
-void appendQuotedLine(QByteArray& out, QAnyStringView text, bool doubleQuotes) {
-    out.append('"');
-    text.visit([&](auto view) { appendText(out, view, doubleQuotes); });
-    out.append('"').append(kLineEnd);
+template <typename Sink>
+void putUtf16(OutputBlock& out, QStringView units, bool doubleQuotes, Sink&& sink) {
+    const bool ascii =
+        std::all_of(units.begin(), units.end(), [](QChar u) { return u.unicode() < 0x80; });
+    if (!ascii) {
+        const QByteArray bytes = encodedText(units, doubleQuotes);
+        char* to = out.room(static_cast<std::size_t>(bytes.size()) + 1, sink);
+        *to++ = '"';
+        std::memcpy(to, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        out.filled(to + bytes.size());
+        return;
+    }
+    char* to = out.room(2 * static_cast<std::size_t>(units.size()) + 1, sink);
+    *to++ = '"';
+    for (const QChar u : units) {
+        *to++ = static_cast<char>(u.unicode());
+        if (u == u'"' && doubleQuotes) {
+            *to++ = '"';
+        }
+    }
+    out.filled(to);
+}
+
+template <typename Sink>
+void putQuotedLine(OutputBlock& out, QAnyStringView text, bool doubleQuotes, Sink&& sink) {
+    text.visit([&](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            char* to = out.room(2 * static_cast<std::size_t>(view.size()) + 3, sink);
+            *to++ = '"';
+            to = putText(to, view, doubleQuotes);
+            out.filled(to);
+        } else if constexpr (std::is_same_v<View, QStringView>) {
+            putUtf16(out, view, doubleQuotes, sink);
+        } else {
+            const QString decoded = view.toString();
+            putUtf16(out, QStringView(decoded), doubleQuotes, sink);
+        }
+    });
+    char* to = out.room(3, sink);
+    to[0] = '"';
+    to[1] = '\r';
+    to[2] = '\n';
+    out.filled(to + 3);
 }
 
 // Where an item read by item input lies in the bytes at hand.
@@ -219,7 +253,7 @@ struct SequentialFiles::Channel {
     QString decoded;  // the text of the last item when it had to be decoded
     // Output
     std::unique_ptr<AtomicFile> out;
-    QByteArray pending;
+    OutputBlock pending;
     QString path;
 
     bool isInput() const { return !out; }
@@ -274,19 +308,21 @@ struct SequentialFiles::Channel {
         return item;
     }
 
-    void flush() {
-        if (!pending.isEmpty()) {
-            if (!out->write(pending)) {
-                throw FileError("Could not write " + path.toStdString());
-            }
-            pending.resize(0);  // keeps the buffer's memory for the next lines
+    void write(const char* bytes, std::size_t size) {
+        if (size > 0 && !out->write(bytes, static_cast<qint64>(size))) {
+            throw FileError("Could not write " + path.toStdString());
         }
     }
 
-    void flushWhenFull() {
-        if (pending.size() >= kFlushThreshold) {
-            flush();
-        }
+    void flush() {
+        write(pending.data(), pending.size());
+        pending.clear();
+    }
+
+    // Appends a quoted line to the block, the block going to the file whenever it is full.
+    void putQuoted(QAnyStringView text, bool doubleQuotes) {
+        putQuotedLine(pending, text, doubleQuotes,
+                      [this](const char* bytes, std::size_t size) { write(bytes, size); });
     }
 };
 
@@ -388,6 +424,17 @@ QAnyStringView SequentialFiles::inputItemView(int number) {
     return ch.decoded;
 }
 
+QByteArrayView SequentialFiles::pendingInput(int number) {
+    Channel& ch = input(number);
+    ch.want(1);
+    return QByteArrayView(ch.data).sliced(ch.pos);
+}
+
+void SequentialFiles::consumeInput(int number, qsizetype bytes) {
+    Channel& ch = input(number);
+    ch.pos = std::min(ch.pos + std::max<qsizetype>(bytes, 0), ch.data.size());
+}
+
 QString SequentialFiles::lineInput(int number) {
     Channel& ch = input(number);
     if (ch.atEnd()) {
@@ -443,20 +490,19 @@ bool SequentialFiles::atEnd(int number) {
 
 void SequentialFiles::append(int number, const QByteArray& bytes) {
     Channel& ch = output(number);
-    ch.pending.append(bytes);
-    ch.flushWhenFull();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    char* to = ch.pending.room(
+        size, [&ch](const char* held, std::size_t heldSize) { ch.write(held, heldSize); });
+    std::memcpy(to, bytes.constData(), size);
+    ch.pending.filled(to + size);
 }
 
 void SequentialFiles::writeQuoted(int number, QAnyStringView text) {
-    Channel& ch = output(number);
-    appendQuotedLine(ch.pending, text, false);
-    ch.flushWhenFull();
+    output(number).putQuoted(text, false);
 }
 
 void SequentialFiles::writeQuotedEscaped(int number, QAnyStringView text) {
-    Channel& ch = output(number);
-    appendQuotedLine(ch.pending, text, true);
-    ch.flushWhenFull();
+    output(number).putQuoted(text, true);
 }
 
 void SequentialFiles::writeNumber(int number, long long value) {

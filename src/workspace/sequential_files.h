@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -57,6 +58,12 @@ public:
     // The same item without making a QString when its bytes are plain ASCII: valid until the
     // next statement on any file.
     QAnyStringView inputItemView(int number);
+    // For a reader that takes many items at once: the input bytes at hand that no statement has
+    // consumed yet, reading the next piece when none are left (empty at the end of the file).
+    // The view is valid until the next statement on the file; consumeInput(n) marks its first n
+    // bytes as read. Whatever the reader cannot tell apart by itself it leaves to inputItemView.
+    QByteArrayView pendingInput(int number);
+    void consumeInput(int number, qsizetype bytes);
     // One line without its line end (CR LF, LF or CR).
     QString lineInput(int number);
     // The next character, line-end characters included.

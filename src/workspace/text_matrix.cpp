@@ -87,6 +87,17 @@ public:
 private:
     Handle appendView(QLatin1StringView text, std::size_t& bytes) {
         const auto n = static_cast<std::size_t>(text.size());
+        if (n < 0x80 && current_ >= 0 && used_ + n + 1 <= capacity_) {
+            // Most texts of a matrix: short, one byte a character. A loader appends millions.
+            char* to = currentStart_ + used_;
+            *to = static_cast<char>(n);
+            std::memcpy(to + 1, text.data(), n);
+            last_ = (static_cast<Handle>(current_ + 1) << 32) | used_;
+            used_ += n + 1;
+            bytes_ += n + 1;
+            bytes = n + 1;
+            return last_;
+        }
         char* to = place(latinHeader(n) + n, latinHeader(n), false, bytes);
         to = writeLatinHeader(to, n);
         std::memcpy(to, text.data(), n);
@@ -168,6 +179,7 @@ private:
             }
             chunks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
             current_ = static_cast<long long>(chunks_.size()) - 1;
+            currentStart_ = chunks_.back().get();
             offset = pad;
         }
         used_ = offset + size;
@@ -176,7 +188,8 @@ private:
     }
 
     std::vector<std::unique_ptr<char[]>> chunks_;
-    long long current_ = -1;    // the chunk being filled
+    long long current_ = -1;  // the chunk being filled
+    char* currentStart_ = nullptr;
     std::size_t used_ = 0;      // bytes used in it
     std::size_t capacity_ = 0;  // its size
     std::size_t bytes_ = 0;
@@ -358,8 +371,22 @@ void TextMatrix::set(int row, int col, QAnyStringView text) {
     }
     std::size_t bytes = 0;
     // The arena is reached before the handle: a compaction may replace both.
-    compactIfWasteful();
-    const Handle h = arena().append(text, bytes);
+    if (!arena_) {
+        arena_ = std::make_shared<TextArena>();
+    } else if (arena_->bytes() > 2 * liveBytes_ + kArenaSlack) {
+        compactIfWasteful();
+    }
+    const Handle h = arena_->append(text, bytes);
+    // A cell of the own, full-size plane (a loader's case) is written in place.
+    if (row < storedRows_ && col < storedCols_ && cells_.use_count() == 1) {
+        Handle& cell = (*cells_)[cellCount(row, storedCols_) + static_cast<std::size_t>(col)];
+        if (cell != 0) {
+            liveBytes_ -= TextArena::storedBytes(arena_->header(cell));
+        }
+        cell = h;
+        liveBytes_ += bytes;
+        return;
+    }
     setHandle(row, col, h, bytes);
 }
 

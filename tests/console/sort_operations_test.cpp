@@ -315,6 +315,48 @@ TEST_F(SortTest, MergeEqualsStepByStepSwappingOnRandomMatrices) {
     }
 }
 
+// Keys that agree beyond the first bytes the sort compares as numbers (long codes that differ
+// at their end), and one word in more spellings than the merge tells apart by a short list.
+TEST_F(SortTest, MergeEqualsStepByStepSwappingForLongKeysAndManySpellings) {
+    QStringList values;
+    for (const char* end : {"7", "70", "07", "7a", "7A", ""}) {
+        values << QStringLiteral("Customer account number 000123-%1").arg(QLatin1String(end));
+    }
+    // Every spelling of "bergen" by case: 64 texts the order does not tell apart.
+    for (int mask = 0; mask < 64; mask += 3) {
+        QString word = QStringLiteral("bergen");
+        for (int i = 0; i < 6; ++i) {
+            if ((mask >> i & 1) != 0) {
+                word[i] = word[i].toUpper();
+            }
+        }
+        values << word;
+    }
+    QRandomGenerator random(2024);
+    for (int round = 0; round < 60; ++round) {
+        const int records = static_cast<int>(random.bounded(40, 400));
+        Rows matrix{{"", "Key", "Other"}};
+        QStringList keys;
+        for (int r = 1; r <= records; ++r) {
+            keys << values[random.bounded(static_cast<int>(values.size()))];
+            matrix.push_back({QStringLiteral("R%1").arg(r), keys.back(), QString::number(r)});
+        }
+        const bool descending = round % 2 == 1;
+        QStringList list = listBoxPlacing(keys);
+        if (descending) {
+            listReversal(list, records + 1);
+        }
+        Rows expected = matrix;
+        swappingMerge(expected, 1, list);
+
+        load(matrix);
+        panel_.descending = descending;
+        sortOn(1, kYes);
+        ASSERT_EQ(panel_.preview.toStringList(), list) << "round " << round;
+        ASSERT_EQ(rowsOf(grid_), expected) << "round " << round;
+    }
+}
+
 TEST(SortMergeOrderTest, RefusesAPreviewThatIsNotTheFieldsValues) {
     EXPECT_THROW(SortOperations::mergeOrder({"a", "b"}, {"a", "a"}), std::invalid_argument);
     EXPECT_THROW(SortOperations::mergeOrder({"a", "b"}, {"a"}), std::invalid_argument);

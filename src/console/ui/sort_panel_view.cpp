@@ -46,6 +46,13 @@ void SortedValuesModel::show(const SortedValues& values) {
     if (values.isSameListAs(values_)) {
         return;
     }
+    if (values.size() == values_.size() && !values.isEmpty()) {
+        // As many items as before (the merge's own preview, read from the merged matrix): the
+        // items are redrawn where they are, without laying a million of them out again.
+        values_ = values;
+        emit dataChanged(index(0), index(static_cast<int>(values_.size()) - 1));
+        return;
+    }
     beginResetModel();
     values_ = values;
     endResetModel();
