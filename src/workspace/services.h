@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "workspace/grid_types.h"
 
@@ -81,6 +82,26 @@ public:
     // How far the operation has come: `done` of `total` steps. Operations tell it through a
     // ProgressReport, a few hundred times at most, never once per cell.
     virtual void progress(qint64 done, qint64 total) = 0;
+};
+
+// The busy pointer for as long as the guard lives, whichever way the operation ends. A message
+// box must not show under it: where one follows the work, release() gives the normal pointer back
+// before the message.
+class BusyPointer {
+public:
+    explicit BusyPointer(Services& services) : services_(&services) { services.setBusy(true); }
+    ~BusyPointer() { release(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+    void release() {
+        if (services_) {
+            std::exchange(services_, nullptr)->setBusy(false);
+        }
+    }
+
+private:
+    Services* services_;
 };
 
 }  // namespace vorn
