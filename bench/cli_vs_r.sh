@@ -10,16 +10,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-$top/build/apps/tabrix-cli}
 records=${2:-1000000}
-for tool in Rscript /usr/bin/time; do
-    command -v "$tool" >/dev/null || {
-        echo "$tool is missing: apt-get install r-base-core r-cran-data.table time" >&2
-        exit 2
-    }
-done
-Rscript -e 'library(data.table)' >/dev/null 2>&1 || {
-    echo "data.table is missing: apt-get install r-cran-data.table" >&2
-    exit 2
-}
+. "$top/bench/need_tools.sh"
+need_tools Rscript /usr/bin/time "$cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data=$work/sales.csv

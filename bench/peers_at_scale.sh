@@ -15,18 +15,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 rounds=${2:-3}
 bench=$build/bench
-for tool in Rscript /usr/bin/time xvfb-run "$bench/vorn_scale_probe" "$bench/vorn_office_files" \
-    "$bench/vorn_bare_split"; do
-    command -v "$tool" >/dev/null || {
-        echo "$tool is missing (build the targets vorn_scale_probe vorn_office_files" \
-            "vorn_bare_split; apt-get install r-base-core r-cran-data.table time xvfb)" >&2
-        exit 2
-    }
-done
-Rscript -e 'library(data.table)' >/dev/null 2>&1 || {
-    echo "data.table is missing: apt-get install r-cran-data.table" >&2
-    exit 2
-}
+. "$top/bench/need_tools.sh"
+need_tools Rscript /usr/bin/time xvfb-run "$bench/vorn_scale_probe" "$bench/vorn_office_files" \
+    "$bench/vorn_bare_split"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat >"$work/dt.R" <<'RCODE'

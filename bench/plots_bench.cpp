@@ -45,6 +45,8 @@ public:
         view_->resize(540, 300);
     }
     ~Painted() { delete view_; }
+    Painted(const Painted&) = delete;
+    Painted& operator=(const Painted&) = delete;
     QChartView* view() const { return view_; }
     void paint() {
         QImage image(view_->size(), QImage::Format_ARGB32_Premultiplied);
@@ -57,15 +59,20 @@ private:
     QChartView* view_;
 };
 
+// A chart to draw into when the measurement includes drawing, with the application it needs.
+std::optional<Painted> paintedIf(bool draw) {
+    if (!draw) {
+        return std::nullopt;
+    }
+    bench::offscreenApplication();
+    return std::optional<Painted>(std::in_place);
+}
+
 void BM_HistogramAndBoxOfAMillionValues(benchmark::State& state) {
     std::vector<double> sorted = prices(1'000'000, 5);
     std::sort(sorted.begin(), sorted.end());
     const bool draw = state.range(0) != 0;
-    std::optional<Painted> painted;
-    if (draw) {
-        bench::offscreenApplication();
-        painted.emplace();
-    }
+    std::optional<Painted> painted = paintedIf(draw);
     for (auto _ : state) {
         const plots::Histogram bins = plots::histogram(sorted);
         const plots::BoxStats box = plots::boxStats(sorted);
@@ -90,11 +97,7 @@ void BM_BoxPerGroupOf10GroupsBy100000Values(benchmark::State& state) {
         names << QStringLiteral("Group %1").arg(g + 1);
     }
     const bool draw = state.range(0) != 0;
-    std::optional<Painted> painted;
-    if (draw) {
-        bench::offscreenApplication();
-        painted.emplace();
-    }
+    std::optional<Painted> painted = paintedIf(draw);
     for (auto _ : state) {
         std::vector<plots::BoxStats> boxes;
         for (std::vector<double> values : groups) {  // a copy, as the window reads it afresh
@@ -127,11 +130,7 @@ void BM_ScatterOfAMillionPairs(benchmark::State& state) {
         }
     }
     const bool draw = state.range(0) != 0;
-    std::optional<Painted> painted;
-    if (draw) {
-        bench::offscreenApplication();
-        painted.emplace();
-    }
+    std::optional<Painted> painted = paintedIf(draw);
     for (auto _ : state) {
         const plots::Scatter data = plots::scatter(x, y);
         if (draw) {
