@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
-#include <ostream>
 
 #include "console/ui/console_window.h"
 #include "qt/grid_view.h"
@@ -43,14 +42,6 @@ struct Seen {
 
     bool operator==(const Seen&) const = default;
 };
-
-std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-    for (const QStringList& row : seen.texts) {
-        out << row.join(QLatin1Char('|')).toStdString() << "\n";
-    }
-    return out << "current " << seen.row << "," << seen.col << " mark " << seen.markSet << " "
-               << seen.markRow << "," << seen.markCol;
-}
 
 // Every edit of the console is one step that Ctrl+Z takes back whole and Ctrl+Y (or
 // Ctrl+Shift+Z) does again.
