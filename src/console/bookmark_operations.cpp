@@ -53,7 +53,7 @@ void bookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display)
     Workspace& ws = session.ws;
     const FlexGrid& grid = console.CCost;
     FlexGrid& book = display.book();
-    session.services.setBusy(true);
+    BusyPointer busy(session.services);
     session.windows.setConsoleVisible(false);
     book.setVisible(false);
     // Both copies share the grid's texts until one of them changes.
@@ -62,7 +62,7 @@ void bookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display)
     ws.BookRows = grid.rows();
     ws.BookCols = grid.cols();
     book.assignTexts(grid.texts());
-    session.services.setBusy(false);
+    busy.release();
     ws.BookmarkTaken = true;
     book.setVisible(true);
     display.present();
@@ -71,15 +71,15 @@ void bookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display)
 
 void showBookmark(Session& session, ConsoleModel& console, BookmarkDisplay& display) {
     const Workspace& ws = session.ws;
-    session.services.setBusy(true);
+    BusyPointer busy(session.services);
     session.windows.setConsoleVisible(false);
     if (!ws.BookmarkTaken) {
         noBookmark(session, QStringLiteral(" There is no Bookmark to show"));
-        session.services.setBusy(false);
+        busy.release();
         session.windows.setConsoleVisible(true);
     } else {
         fillFromCopy(display.book(), ws.BookMatrix, ws.BookRows, ws.BookCols);
-        session.services.setBusy(false);
+        busy.release();
         display.present();
     }
     enterNear(session.ws, console.CCost, 1, 1);

@@ -95,7 +95,7 @@ void compactMatrix(Session& session, ConsoleModel& console) {
 
 void autoIdRecords(Session& session, ConsoleModel& console) {
     FlexGrid& grid = console.CCost;
-    session.services.setBusy(true);
+    BusyPointer busy(session.services);
     const int answer =
         session.services.msgBox(QStringLiteral("Auto ID Records?(Recommended),Yes"), Buttons::YesNo,
                                 Icon::Information, QStringLiteral("Record ID's"));
@@ -109,7 +109,7 @@ void autoIdRecords(Session& session, ConsoleModel& console) {
         }
         progress.finish();
     }
-    session.services.setBusy(false);
+    busy.release();
     returnToFirstDataCell(session.ws, grid);
 }
 

@@ -6,8 +6,7 @@
 namespace vorn {
 
 ConsoleAtWork::ConsoleAtWork(Session& session, FlexGrid& grid, Hide hide)
-    : session_(session), grid_(grid), hide_(hide) {
-    session_.services.setBusy(true);
+    : session_(session), grid_(grid), hide_(hide), busy_(session.services) {
     if (hide_ == Hide::GridOnly) {
         grid_.setVisible(false);
     } else {
@@ -23,7 +22,7 @@ ConsoleAtWork::~ConsoleAtWork() {
     } else {
         session_.windows.setConsoleVisible(true);
     }
-    session_.services.setBusy(false);
+    busy_.release();
     if (focusGrid_) {
         grid_.setFocus();
     }

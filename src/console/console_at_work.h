@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "workspace/flex_grid.h"
+#include "workspace/services.h"
 
 namespace vorn {
 
@@ -28,6 +29,7 @@ private:
     Session& session_;
     FlexGrid& grid_;
     Hide hide_;
+    BusyPointer busy_;
     bool focusGrid_ = false;
     std::optional<FlexGrid::BulkUpdate> batch_;
 };

@@ -18,7 +18,7 @@ void encipher(Session& session, ConsoleModel& console, int top, int left, int bo
               int endRow, int endCol) {
     FlexGrid& grid = console.CCost;
     const CellCipher cipher(session.ws.KeyTable);
-    session.services.setBusy(true);
+    const BusyPointer busy(session.services);
     {
         const FlexGrid::BulkUpdate batch(grid);
         ProgressReport progress(session.services);
@@ -32,7 +32,6 @@ void encipher(Session& session, ConsoleModel& console, int top, int left, int bo
         progress.finish();
     }
     enterCell(session.ws, grid, endRow, endCol);
-    session.services.setBusy(false);
 }
 
 }  // namespace

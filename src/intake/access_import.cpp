@@ -91,7 +91,7 @@ void showTable(Session& session, const TextMatrix& bound) {
 }  // namespace
 
 bool importAccessTable(Session& session, const QString& path, const QString& tableName) {
-    session.services.setBusy(true);
+    BusyPointer busy(session.services);
     AccessTable table;
     AccessStatus status = readAccessTable(path, tableName, table, ProgressReport(session.services));
     if (status == AccessStatus::Ok) {
@@ -101,7 +101,7 @@ bool importAccessTable(Session& session, const QString& path, const QString& tab
             status = AccessStatus::TooLarge;
         }
     }
-    session.services.setBusy(false);
+    busy.release();
     if (status != AccessStatus::Ok) {
         session.services.msgBox(accessProblemText(status, path, tableName), Buttons::Ok,
                                 Icon::Exclamation, kMessageTitle);

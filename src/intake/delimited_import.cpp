@@ -114,7 +114,7 @@ void showImported(Session& session, const TextMatrix& table, DelimitedSource sou
 
 bool importFile(Session& session, const QString& path, DelimitedSource source,
                 std::optional<int> sheet, QString& problem) {
-    session.services.setBusy(true);
+    const BusyPointer busy(session.services);
     bool imported = false;
     if (const std::optional<TextMatrix> table =
             readTable(path, source, sheet, ProgressReport(session.services), problem)) {
@@ -125,7 +125,6 @@ bool importFile(Session& session, const QString& path, DelimitedSource source,
             // A size the grid refuses is one more way the file cannot be shown.
         }
     }
-    session.services.setBusy(false);
     return imported;
 }
 

@@ -72,7 +72,6 @@ QStringList identifiers(const std::vector<QString>& ids, int count) {
 }
 
 void reportLoadFailure(Session& session) {
-    session.services.setBusy(false);
     session.services.msgBox(kLoadFailure, Buttons::Ok, Icon::Critical, kLoadFailureTitle);
     session.ws.FileLoading = false;
 }
@@ -135,15 +134,16 @@ bool loadNativeFile(Session& session) {
         return false;
     }
     session.ws.FileLoading = true;
-    session.services.setBusy(true);
+    BusyPointer busy(session.services);
     std::optional<NativeMatrix> matrix =
         readNativeMatrix(session.files, *path, ProgressReport(session.services));
     if (!matrix || !showMatrix(session, *matrix)) {
+        busy.release();
         reportLoadFailure(session);
         return false;
     }
     session.windows.loadConsole().CCost.markTextsKept();
-    session.services.setBusy(false);
+    busy.release();
     session.ws.FileLoading = false;
     session.windows.unloadInputSource();
     return true;
@@ -155,9 +155,9 @@ bool saveNativeFile(Session& session) {
     FlexGrid& grid = windows.loadConsole().CCost;
     windows.setConsoleVisible(false);
     const std::optional<QString> path = services.saveFileDialog(saveDialog());
-    services.setBusy(true);
+    BusyPointer busy(services);
     if (!path || !writeGrid(session, grid, *path)) {
-        services.setBusy(false);
+        busy.release();
         services.msgBox(kSaveFailure, Buttons::Ok, Icon::Critical, kSaveFailureTitle);
         windows.setConsoleVisible(true);
         return false;
@@ -166,7 +166,7 @@ bool saveNativeFile(Session& session) {
     // The writer ends on the last cell it wrote.
     enterCell(session.ws, grid, grid.rows() - 1, grid.cols() - 1);
     windows.setConsoleVisible(true);
-    services.setBusy(false);
+    busy.release();
     windows.unloadSaveWindow();
     windows.showConsole();
     return true;

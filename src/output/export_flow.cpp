@@ -14,14 +14,14 @@ bool exportConsole(Session& session, const FileDialogRequest& request, const Exp
     const std::optional<QString> path = session.services.saveFileDialog(request);
     if (path) {
         FlexGrid& grid = session.windows.loadConsole().CCost;
-        session.services.setBusy(true);
+        BusyPointer busy(session.services);
         session.windows.setConsoleVisible(false);
         if (write(*path, grid)) {
             grid.markTextsKept();
             // Where a cell-by-cell writer would have left the grid: on the last cell it read.
             enterCell(session.ws, grid, grid.rows() - 1, grid.cols() - 1);
             session.windows.setConsoleVisible(true);
-            session.services.setBusy(false);
+            busy.release();
             session.windows.unloadSaveWindow();
             session.windows.showConsole();
             return true;
@@ -29,7 +29,6 @@ bool exportConsole(Session& session, const FileDialogRequest& request, const Exp
     }
     session.files.abandonAll();
     session.windows.setConsoleVisible(true);
-    session.services.setBusy(false);
     session.services.msgBox(QStringLiteral(" Unrecoverable file error"), Buttons::Ok,
                             Icon::Critical, QStringLiteral("Fatal File Error"));
     return false;

@@ -99,7 +99,7 @@ void printRecords(Session& session, PrintSheet& sheet, const QDateTime& now) {
         return;
     }
     Printer& printer = session.services.printer();
-    session.services.setBusy(true);
+    BusyPointer busy(session.services);
     try {
         // The listing starts on a sheet of its own.
         printer.printLine(QString());
@@ -109,11 +109,11 @@ void printRecords(Session& session, PrintSheet& sheet, const QDateTime& now) {
         for (int g = *from - 1; g <= *to - 1; g += 2) {
             printPair(printer, sheet, g + 1, g + 2);
         }
-        session.services.setBusy(false);
+        busy.release();
         finishDocument(session.services);
     } catch (const ServiceError&) {
         printer.abortDocument();
-        session.services.setBusy(false);
+        busy.release();
         session.services.msgBox(QStringLiteral("The records could not be printed"), Buttons::Ok,
                                 Icon::Exclamation, QString());
     }

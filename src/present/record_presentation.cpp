@@ -73,11 +73,10 @@ void backToConsole(Session& session, ConsoleModel& model) {
 }  // namespace
 
 void presentMarkedRecord(Session& session, ConsoleModel& model) {
-    session.services.setBusy(true);
+    const BusyPointer busy(session.services);
     if (!nothingMarked(session)) {
         fill(session, model, session.ws.MarkRow);
     }
-    session.services.setBusy(false);
 }
 
 namespace RecordPresentation {

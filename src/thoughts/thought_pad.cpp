@@ -169,10 +169,8 @@ std::optional<QStringList> find(Services& services, const ThoughtFolder& folder,
         case ThoughtRange::Found:
             break;
     }
-    services.setBusy(true);
-    QStringList hits = findThoughts(folder, names, range, query);
-    services.setBusy(false);
-    return hits;
+    const BusyPointer busy(services);
+    return findThoughts(folder, names, range, query);
 }
 
 std::optional<QString> hitText(Services& services, const ThoughtFolder& folder,

@@ -71,17 +71,18 @@ protected:
 TEST_F(WindowAndCommandLineTest, SummaryFiguresAreTheSheetsCaptions) {
     for (int field = 0; field < 3; ++field) {
         SummarySheet sheet;
-        ASSERT_TRUE(summaryFieldClick(session_, matrix_, field, sheet));
+        ASSERT_TRUE(summaryFieldClick(session_, matrix_, field, sheet).isDone());
         const CliRun r = testing::runCli({"stats", file_, matrix_.textAt(0, field + 1)});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QStringList lines = r.out.split('\n');
-        const QStringList& labels = SummarySheet::valueLabels();
-        ASSERT_GE(lines.size(), labels.size() + 1);
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            const QString shown = sheet.values.value(labels[i]);
+        const auto labels = allLabels<SummaryLabel>();
+        ASSERT_GE(lines.size(), static_cast<qsizetype>(labels.size()) + 1);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QString shown = sheet.values[labels[i]];
+            const QString& line = lines[static_cast<qsizetype>(i) + 1];
             // The command line marks a measure it cannot give with "-" where the sheet is empty.
-            EXPECT_TRUE(lines[i + 1].endsWith("  " + (shown.isEmpty() ? QString("-") : shown)))
-                << labels[i].toStdString() << ": " << lines[i + 1].toStdString() << " vs "
+            EXPECT_TRUE(line.endsWith("  " + (shown.isEmpty() ? QString("-") : shown)))
+                << designName(labels[i]) << ": " << line.toStdString() << " vs "
                 << shown.toStdString();
         }
     }
@@ -90,14 +91,14 @@ TEST_F(WindowAndCommandLineTest, SummaryFiguresAreTheSheetsCaptions) {
 TEST_F(WindowAndCommandLineTest, TTestAndAnovaMeansAreTheSheetsLists) {
     const QStringList fields{"Cost", "Price", "Yield"};
     TTestSheet tSheet;
-    ASSERT_TRUE(tTestCompute(session_, matrix_, {true, true, true}, tSheet));
+    ASSERT_TRUE(tTestCompute(session_, matrix_, {true, true, true}, tSheet).isDone());
     const CliRun t = testing::runCli(QStringList{"ttest", file_} + fields);
     ASSERT_EQ(t.status, 0) << t.err.toStdString();
     EXPECT_EQ(column(t, fields, 2), tSheet.lstMean);
     EXPECT_EQ(column(t, fields, 3), tSheet.lstStdDev);
 
     AnovaSheet aSheet;
-    ASSERT_EQ(anovaCompute(session_, matrix_, {true, true, true}, aSheet), AnovaOutcomeKind::Done);
+    ASSERT_TRUE(anovaCompute(session_, matrix_, {true, true, true}, aSheet).isDone());
     const CliRun a = testing::runCli(QStringList{"anova", file_} + fields);
     ASSERT_EQ(a.status, 0) << a.err.toStdString();
     EXPECT_EQ(column(a, fields, 2), aSheet.lstMean);
@@ -110,13 +111,14 @@ TEST_F(WindowAndCommandLineTest, TTestAndAnovaMeansAreTheSheetsLists) {
         }
         return QStringList{};
     };
-    EXPECT_EQ(row("Between Groups").mid(1),
-              (QStringList{aSheet.captions["lblSS1"], aSheet.captions["lbldf1"],
-                           aSheet.captions["lblMS1"], aSheet.captions["lblF"],
-                           aSheet.captions["lblAlpha1"]}));
-    EXPECT_EQ(row("Within Groups").mid(1),
-              (QStringList{aSheet.captions["lblSS2"], aSheet.captions["lbldf2"],
-                           aSheet.captions["lblMS2"]}));
+    using enum AnovaCaption;
+    EXPECT_EQ(
+        row("Between Groups").mid(1),
+        (QStringList{aSheet.captions[lblSS1], aSheet.captions[lbldf1], aSheet.captions[lblMS1],
+                     aSheet.captions[lblF], aSheet.captions[lblAlpha1]}));
+    EXPECT_EQ(
+        row("Within Groups").mid(1),
+        (QStringList{aSheet.captions[lblSS2], aSheet.captions[lbldf2], aSheet.captions[lblMS2]}));
 }
 
 }  // namespace

@@ -95,7 +95,6 @@ TEST_F(AccessibilityTest, SummaryValuesAreReadAsTheirValues) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     QApplication::processEvents();
-    ASSERT_FALSE(summary->values.isEmpty());
     for (QLabel* value : summary->values) {
         SCOPED_TRACE(value->objectName().toStdString());
         EXPECT_EQ(accessible(value)->text(QAccessible::Name), value->text());
@@ -103,7 +102,7 @@ TEST_F(AccessibilityTest, SummaryValuesAreReadAsTheirValues) {
         // which names a control after whatever labels it.
         EXPECT_TRUE(accessible(value)->relations(QAccessible::Label).isEmpty());
     }
-    EXPECT_FALSE(summary->values.value(QStringLiteral("Label20"))->text().isEmpty());
+    EXPECT_FALSE(summary->values[SummaryLabel::Label20]->text().isEmpty());
 }
 
 TEST_F(AccessibilityTest, ReturnPressesTheFocusedButton) {

@@ -13,6 +13,7 @@ namespace vorn {
 namespace {
 
 using testing::SessionParts;
+using Status = ComputeResult::Status;
 
 // The yearly rate at which the flows' present value is 0, by bisection on the yearly rate
 // itself (not on the continuous one), between 0 and 1000 %.
@@ -128,7 +129,7 @@ protected:
 TEST_F(CashSheetTest, FirstFourChosenFieldsAreTheAccounts) {
     sheet.chosen = {true, true, true, true, true, false};
     sheet.txtR = "-10";  // counts as 10
-    computeCashFlow(session_, sheet, grid);
+    EXPECT_EQ(computeCashFlow(session_, sheet, grid).status(), Status::Done);
     EXPECT_TRUE(messages().empty());
     const auto& [a, b, c, d] = sheet.accounts;
     EXPECT_EQ(a.frameCaption, "A");
@@ -154,7 +155,7 @@ TEST_F(CashSheetTest, ARateBelowZeroIsShownAndNoRateIsSaidSo) {
                             {"2", "1", "-50", "0"},
                             {"3", "0", "0", "0"}});
     sheet.chosen = {true, true, true};
-    computeCashFlow(session_, sheet, grid);
+    EXPECT_EQ(computeCashFlow(session_, sheet, grid).status(), Status::Done);
     EXPECT_TRUE(messages().empty());
     const auto& [small, losses, nothing, unused] = sheet.accounts;
     EXPECT_EQ(small.rateLine, "The discounted rate of return for this investment is:");
@@ -170,7 +171,7 @@ TEST_F(CashSheetTest, ARateBelowZeroIsShownAndNoRateIsSaidSo) {
 }
 
 TEST_F(CashSheetTest, MissingChoicesAskForThem) {
-    computeCashFlow(session_, sheet, grid);
+    EXPECT_EQ(computeCashFlow(session_, sheet, grid).status(), Status::Refused);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "Please select from 1 to 4 investment accounts");
     EXPECT_EQ(messages()[0].title, "Need to know");
@@ -179,7 +180,7 @@ TEST_F(CashSheetTest, MissingChoicesAskForThem) {
     services_.clearCalls();
     sheet.chosen[0] = true;
     sheet.txtR.clear();
-    computeCashFlow(session_, sheet, grid);
+    EXPECT_EQ(computeCashFlow(session_, sheet, grid).status(), Status::Refused);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "Please enter a value for the cost of capital");
     // The account's heading and flows are shown already.
@@ -208,7 +209,7 @@ TEST_F(CashSheetTest, BadDataStopsWithTheInputError) {
         }
         sheet.chosen[static_cast<std::size_t>(k.field)] = true;
         sheet.txtR = k.rate;
-        computeCashFlow(session_, sheet, grid);
+        EXPECT_EQ(computeCashFlow(session_, sheet, grid).status(), Status::Failed);
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_EQ(messages()[0].text, "Input error - check data and/or matrix dimensions");
         EXPECT_EQ(messages()[0].title, "Input error - correct and continue");
@@ -217,7 +218,7 @@ TEST_F(CashSheetTest, BadDataStopsWithTheInputError) {
 
 TEST_F(CashSheetTest, AccountsBeforeABadOneKeepTheirResults) {
     sheet.chosen = {true, false, false, false, false, true};
-    computeCashFlow(session_, sheet, grid);
+    EXPECT_EQ(computeCashFlow(session_, sheet, grid).status(), Status::Failed);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(sheet.accounts[0].rateValue, "18.88");
     EXPECT_EQ(sheet.accounts[1].presentValue, "");

@@ -14,6 +14,7 @@ namespace vorn {
 namespace {
 
 using testing::SessionParts;
+using Status = ComputeResult::Status;
 
 // The recursion written out once more, plainly, with the powers spelt as pow: the reference
 // the program's smoothing must agree with.
@@ -120,7 +121,7 @@ protected:
 TEST_F(MerlinSheetTest, StraightLineIsFollowedExactlyAndContinued) {
     load({"10", "12", "14", "16", "18"});
     chooseMerlinField(session_, sheet, grid, 0);
-    ASSERT_TRUE(smoothMerlin(session_, sheet, grid));
+    ASSERT_EQ(smoothMerlin(session_, sheet, grid).status(), Status::Done);
     EXPECT_EQ(testing::rowTexts(sheet.grdSmoothed, 1),
               (QStringList{"1", "10.00", "10.00", ".00", ".00"}));
     EXPECT_EQ(testing::rowTexts(sheet.grdSmoothed, 5),
@@ -145,7 +146,7 @@ TEST_F(MerlinSheetTest, StraightLineIsFollowedExactlyAndContinued) {
 TEST_F(MerlinSheetTest, FiguresBelowTheGridUseItsMasks) {
     load({"-10.03", "-10.09"});
     chooseMerlinField(session_, sheet, grid, 0);
-    ASSERT_TRUE(smoothMerlin(session_, sheet, grid));
+    ASSERT_EQ(smoothMerlin(session_, sheet, grid).status(), Status::Done);
     const MerlinForecast f = *sheet.result;
     ASSERT_EQ(f.averageObserved, -10.059999999999999);
     EXPECT_EQ(sheet.AObserved, "-10.06");
@@ -164,7 +165,7 @@ TEST_F(MerlinSheetTest, LargeValuesShowTheDigitsOfTheDoubleRecursion) {
     const std::vector<double> x{98765432.17, 98765519.03, 98765498.88, 98765601.41};
     load({"98765432.17", "98765519.03", "98765498.88", "98765601.41"});
     chooseMerlinField(session_, sheet, grid, 0);
-    ASSERT_TRUE(smoothMerlin(session_, sheet, grid));
+    ASSERT_EQ(smoothMerlin(session_, sheet, grid).status(), Status::Done);
     const Reference r = referenceSmoothing(x, 0, 0, 0, 0.3);
     for (int t = 1; t <= 4; ++t) {
         EXPECT_EQ(sheet.grdSmoothed.textAt(t, 2), formatMask(r.smoothed[t - 1], u"########.00"));
@@ -175,7 +176,7 @@ TEST_F(MerlinSheetTest, LargeValuesShowTheDigitsOfTheDoubleRecursion) {
 TEST_F(MerlinSheetTest, ZeroObservationLeavesItsPercentCellEmpty) {
     load({"5", "0", "9", "4"});
     chooseMerlinField(session_, sheet, grid, 0);
-    ASSERT_TRUE(smoothMerlin(session_, sheet, grid));
+    ASSERT_EQ(smoothMerlin(session_, sheet, grid).status(), Status::Done);
     EXPECT_EQ(sheet.grdSmoothed.textAt(2, 4), "");
     EXPECT_NE(sheet.grdSmoothed.textAt(3, 4), "");
     EXPECT_EQ(session_.ws.MerlinField, 0);
@@ -211,7 +212,7 @@ TEST_F(MerlinSheetTest, RefusedInputsShowTheInputErrorAndComputeNothing) {
         chooseMerlinField(session_, sheet, grid, 0);
         sheet.Text1 = k.a;
         sheet.Text4 = k.alpha;
-        EXPECT_FALSE(smoothMerlin(session_, sheet, grid));
+        EXPECT_EQ(smoothMerlin(session_, sheet, grid).status(), Status::Failed);
         expectInputError();
         EXPECT_EQ(sheet.grdSmoothed.textAt(1, 2), "");
         EXPECT_EQ(sheet.lblAFinal, "A Final");
@@ -222,7 +223,7 @@ TEST_F(MerlinSheetTest, BoxValuesKeepTheirFractions) {
     load({"10", "12", "14", "16", "18"});
     chooseMerlinField(session_, sheet, grid, 0);
     sheet.Text1 = "8.4";  // passes as 8 after rounding, smooths from 8.4
-    ASSERT_TRUE(smoothMerlin(session_, sheet, grid));
+    ASSERT_EQ(smoothMerlin(session_, sheet, grid).status(), Status::Done);
     EXPECT_EQ(sheet.grdSmoothed.textAt(1, 2), "8.40");
 }
 

@@ -13,6 +13,7 @@ namespace vorn {
 namespace {
 
 using testing::SessionParts;
+using Status = ComputeResult::Status;
 
 // The 8-bit code of a password character, through the same code page the passwords use.
 int codeOf(QChar ch) {
@@ -141,7 +142,7 @@ protected:
 TEST_F(PassKeyTableTest, WidthEightNumeric) {
     ws_.PassKeyOption = 1;
     services_.answerInput("8");
-    ASSERT_TRUE(generatePassKeys(session_, sheet));
+    ASSERT_EQ(generatePassKeys(session_, sheet).status(), Status::Done);
     const auto prompt = services_.callsOf("inputBox");
     ASSERT_EQ(prompt.size(), 1u);
     EXPECT_EQ(prompt[0].text, "Please provide the password width");
@@ -168,9 +169,9 @@ TEST_F(PassKeyTableTest, WidthZeroByClass) {
         SCOPED_TRACE(option);
         ws_.PassKeyOption = option;
         services_.answerInput("0");
-        const bool generated = generatePassKeys(session_, sheet);
+        const ComputeResult generated = generatePassKeys(session_, sheet);
         const bool empties = option == 0 || option == 1 || option == 7 || option == 9;
-        EXPECT_EQ(generated, empties);
+        EXPECT_EQ(generated.status(), empties ? Status::Done : Status::Failed);
         if (!empties) {
             expectDataError();
         }
@@ -180,22 +181,23 @@ TEST_F(PassKeyTableTest, WidthZeroByClass) {
 
 TEST_F(PassKeyTableTest, RegenerateUsesTheStoredWidthOrFails) {
     ws_.PassKeyOption = 3;
-    EXPECT_FALSE(regeneratePassKeys(session_, sheet));  // nothing stored yet
+    EXPECT_EQ(regeneratePassKeys(session_, sheet).status(), Status::Failed);  // nothing stored yet
     expectDataError();
     // With nothing to regenerate from, the request goes: the next Generate asks for a width.
     EXPECT_FALSE(ws_.FreshCell);
 
     services_.answerInput("5.5");  // rounds to 6, halves to even
-    ASSERT_TRUE(generatePassKeys(session_, sheet));
+    ASSERT_EQ(generatePassKeys(session_, sheet).status(), Status::Done);
     EXPECT_EQ(sheet.grdPass.tag(), "6");
     const QString before = sheet.grdPass.textAt(1, 1);
-    ASSERT_TRUE(regeneratePassKeys(session_, sheet));  // no prompt: nothing queued
+    // No prompt: nothing is queued.
+    ASSERT_EQ(regeneratePassKeys(session_, sheet).status(), Status::Done);
     EXPECT_EQ(sheet.grdPass.textAt(1, 1).size(), 6);
     EXPECT_FALSE(ws_.FreshCell);
 
     // A console cell entered while the window is open asks for the stored width, too.
     ws_.FreshCell = true;
-    ASSERT_TRUE(generatePassKeys(session_, sheet));
+    ASSERT_EQ(generatePassKeys(session_, sheet).status(), Status::Done);
     EXPECT_TRUE(services_.allAnswersUsed());
     Q_UNUSED(before);
 }
@@ -205,11 +207,11 @@ TEST_F(PassKeyTableTest, RegenerateUsesTheStoredWidthOrFails) {
 TEST_F(PassKeyTableTest, ARequestWithNoStoredWidthFailsOnceOnly) {
     ws_.PassKeyOption = 1;
     ws_.FreshCell = true;
-    EXPECT_FALSE(generatePassKeys(session_, sheet));
+    EXPECT_EQ(generatePassKeys(session_, sheet).status(), Status::Failed);
     expectDataError();
 
     services_.answerInput("4");
-    ASSERT_TRUE(generatePassKeys(session_, sheet));
+    ASSERT_EQ(generatePassKeys(session_, sheet).status(), Status::Done);
     EXPECT_EQ(sheet.grdPass.textAt(31, 12).size(), 4);
     EXPECT_TRUE(services_.allAnswersUsed());
 }
@@ -217,25 +219,25 @@ TEST_F(PassKeyTableTest, ARequestWithNoStoredWidthFailsOnceOnly) {
 TEST_F(PassKeyTableTest, BadWidthsKeepTheStoredOne) {
     ws_.PassKeyOption = 2;
     services_.answerInput("4");
-    ASSERT_TRUE(generatePassKeys(session_, sheet));
+    ASSERT_EQ(generatePassKeys(session_, sheet).status(), Status::Done);
     const QString kept = sheet.grdPass.textAt(9, 9);
     for (const std::optional<QString>& answer :
          {std::optional<QString>("40000"), std::optional<QString>("four"),
           std::optional<QString>(""), std::optional<QString>()}) {
         services_.answerInput(answer);
-        EXPECT_FALSE(generatePassKeys(session_, sheet));
+        EXPECT_EQ(generatePassKeys(session_, sheet).status(), Status::Failed);
         expectDataError();
         EXPECT_EQ(sheet.grdPass.tag(), "4");
         EXPECT_EQ(sheet.grdPass.textAt(9, 9), kept);
     }
     services_.answerInput("-3");
-    EXPECT_FALSE(generatePassKeys(session_, sheet));
+    EXPECT_EQ(generatePassKeys(session_, sheet).status(), Status::Failed);
     expectDataError();
 }
 
 TEST_F(PassKeyTableTest, NoClassGivesRunsOfOneCharacterAndClearEmptiesAll) {
     services_.answerInput("12");
-    ASSERT_TRUE(generatePassKeys(session_, sheet));
+    ASSERT_EQ(generatePassKeys(session_, sheet).status(), Status::Done);
     const QString run = sheet.grdPass.textAt(31, 12);
     EXPECT_EQ(run, QString(12, run[0]));
     clearPassKeys(sheet);

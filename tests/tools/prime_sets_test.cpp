@@ -9,6 +9,7 @@ namespace vorn {
 namespace {
 
 using testing::SessionParts;
+using Status = ComputeResult::Status;
 
 bool isPrime(qint64 n) {
     if (n < 2) {
@@ -75,7 +76,7 @@ protected:
 };
 
 TEST_F(PrimeWindowTest, ComputeFillsTheConsoleAndLowersTheEntriesBox) {
-    ASSERT_TRUE(computePrimeSets(session_, boxes, grid));
+    ASSERT_EQ(computePrimeSets(session_, boxes, grid).status(), Status::Done);
     EXPECT_EQ(testing::rowTexts(grid, 0), (QStringList{"3", "5", "7", "11", "13", ""}));
     EXPECT_EQ(testing::rowTexts(grid, 1), (QStringList{"17", "19", "23", "29", "31", ""}));
     EXPECT_EQ(testing::rowTexts(grid, 2).join(""), "");
@@ -87,7 +88,7 @@ TEST_F(PrimeWindowTest, ComputeFillsTheConsoleAndLowersTheEntriesBox) {
 
 TEST_F(PrimeWindowTest, NoEntriesASetWriteNoPrimes) {
     boxes.txtNumber = "0";
-    ASSERT_TRUE(computePrimeSets(session_, boxes, grid));
+    ASSERT_EQ(computePrimeSets(session_, boxes, grid).status(), Status::Done);
     for (int r = 0; r < grid.rows(); ++r) {
         EXPECT_EQ(testing::rowTexts(grid, r).join(""), "") << r;
     }
@@ -99,7 +100,7 @@ TEST_F(PrimeWindowTest, TooManyPrimesLowersTheBoxAgainEachTime) {
     boxes.txtNumber = "150003";
     for (const char* shown : {"150002", "150001"}) {
         services_.clearCalls();
-        EXPECT_FALSE(computePrimeSets(session_, boxes, grid));
+        EXPECT_EQ(computePrimeSets(session_, boxes, grid).status(), Status::Refused);
         const auto messages = services_.callsOf("msgBox");
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, " Requested number of primes exceeds 300000");
@@ -124,7 +125,7 @@ TEST_F(PrimeWindowTest, RequestsTheConsoleCannotHoldAreInputErrors) {
         boxes.txtSets = sets;
         boxes.txtNumber = entries;
         boxes.txtRangeLo = start;
-        EXPECT_FALSE(computePrimeSets(session_, boxes, grid));
+        EXPECT_EQ(computePrimeSets(session_, boxes, grid).status(), Status::Failed);
         const auto messages = services_.callsOf("msgBox");
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, "Input error detected - Correct and Continue");

@@ -12,6 +12,7 @@ namespace vorn {
 namespace {
 
 using testing::SessionParts;
+using Status = ComputeResult::Status;
 
 TEST(UniformSequence, ArgumentRules) {
     UniformSequence sequence(7);
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(RandomSetsTest, SetsGoIntoRowsInGenerationOrder) {
-    ASSERT_TRUE(computeRandomSets(session_, boxes, grid));
+    ASSERT_EQ(computeRandomSets(session_, boxes, grid).status(), Status::Done);
     UniformSequence replay(11);
     const std::optional<RandomSets> expected = drawRandomSets({4, 6, 1, 7, 0.5}, replay);
     ASSERT_TRUE(expected);
@@ -114,7 +115,7 @@ TEST_F(RandomSetsTest, RangeSeedsAndEqualBounds) {
 TEST_F(RandomSetsTest, SixtyNumbersAreCutToFiftyForTheNextCompute) {
     grid.resize(21, 60);
     boxes.txtNumber = "60";
-    EXPECT_FALSE(computeRandomSets(session_, boxes, grid));
+    EXPECT_EQ(computeRandomSets(session_, boxes, grid).status(), Status::Failed);
     expectInputError();
     EXPECT_EQ(boxes.txtNumber, "50");
     EXPECT_EQ(grid.textAt(0, 1), "");  // the matrix is gone even so
@@ -122,7 +123,7 @@ TEST_F(RandomSetsTest, SixtyNumbersAreCutToFiftyForTheNextCompute) {
     EXPECT_FALSE(services_.isBusy());
 
     services_.clearCalls();
-    ASSERT_TRUE(computeRandomSets(session_, boxes, grid));
+    ASSERT_EQ(computeRandomSets(session_, boxes, grid).status(), Status::Done);
     EXPECT_NE(grid.textAt(3, 49), "");
     EXPECT_EQ(grid.textAt(3, 50), "");
 }
@@ -144,7 +145,7 @@ TEST_F(RandomSetsTest, RefusedRequests) {
         boxes.txtSets = k.sets;
         boxes.txtNumber = k.numbers;
         boxes.txtRangeLo = k.low;
-        EXPECT_FALSE(computeRandomSets(session_, boxes, grid));
+        EXPECT_EQ(computeRandomSets(session_, boxes, grid).status(), Status::Failed);
         expectInputError();
     }
     // A key beyond a double: 50 numbers of a range of 10^8 are 10^400.
@@ -154,7 +155,7 @@ TEST_F(RandomSetsTest, RefusedRequests) {
 
 TEST_F(RandomSetsTest, NoSetsEmptiesTheConsoleAndWritesNothing) {
     boxes.txtSets = "0";
-    ASSERT_TRUE(computeRandomSets(session_, boxes, grid));
+    ASSERT_EQ(computeRandomSets(session_, boxes, grid).status(), Status::Done);
     for (const QStringList& row : testing::rowsOf(grid)) {
         EXPECT_EQ(row.join(""), "");
     }

@@ -3,6 +3,8 @@
 // storage is told so, with the limit named, not only with the general input error.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/grid_text.h"
 #include "support/session_fixture.h"
 #include "tools/anova/anova_sheet.h"
@@ -17,6 +19,7 @@ namespace {
 
 using testing::SessionParts;
 using testing::TempDrive;
+using Status = ComputeResult::Status;
 
 class ToolFailuresTest : public ::testing::Test, protected SessionParts {
 protected:
@@ -38,7 +41,7 @@ protected:
         }
     }
 
-    // A matrix of `records` records and `fields` fields, every cell "1".
+    // A matrix of `records` records and `fields` fields, cell (r, c) holding r % 7 + c.
     void setOnes(int records, int fields) {
         matrix_.resize(records + 1, fields + 1);
         for (int c = 1; c <= fields; ++c) {
@@ -66,8 +69,8 @@ TEST_F(ToolFailuresTest, SummaryOfAShortFieldShowsNothingOfTheFieldBefore) {
     setMatrix({"Wide", "One", "Flat"}, {{"2", "4", "4", "5"}, {"9"}, {"7", "7", "7", "7"}});
     SummarySheet sheet;
     sheet.blankValues();
-    summaryFieldClick(session_, matrix_, 0, sheet);
-    ASSERT_EQ(sheet.values.value("Label35"), "-1.820");
+    ASSERT_EQ(summaryFieldClick(session_, matrix_, 0, sheet).status(), Status::Done);
+    ASSERT_EQ(sheet.values[SummaryLabel::Label35], "-1.820");
     ASSERT_EQ(sheet.modal.size(), 4u);
     services_.clearCalls();
 
@@ -75,33 +78,36 @@ TEST_F(ToolFailuresTest, SummaryOfAShortFieldShowsNothingOfTheFieldBefore) {
     FlexGrid one(2, 2);
     one.setTextAt(0, 1, QStringLiteral("One"));
     one.setTextAt(1, 1, QStringLiteral("9"));
-    summaryFieldClick(session_, one, 0, sheet);
+    EXPECT_EQ(summaryFieldClick(session_, one, 0, sheet).status(), Status::Failed);
     EXPECT_EQ(takeMessage(), "Input error - please correct and Smooth again");
     EXPECT_EQ(sheet.Label1, "One");
-    EXPECT_EQ(sheet.values.value("Label20"), "1");
-    EXPECT_EQ(sheet.values.value("Label24"), "9");
-    for (const char* later : {"Label25", "Label26", "Label27", "Label28", "Label29", "Label30",
-                              "Label31", "Label33", "Label36", "Label32", "Label35"}) {
-        EXPECT_EQ(sheet.values.value(QString::fromLatin1(later)), "") << later;
+    EXPECT_EQ(sheet.values[SummaryLabel::Label20], "1");
+    EXPECT_EQ(sheet.values[SummaryLabel::Label24], "9");
+    for (const SummaryLabel later : allLabels<SummaryLabel>()) {
+        if (later > SummaryLabel::Label24) {
+            EXPECT_EQ(sheet.values[later], "") << designName(later);
+        }
     }
     EXPECT_EQ(sheet.modal, std::vector<double>{9});
 
     // A constant field stops before the last five rows: they are empty, not the figures above.
     summaryFieldClick(session_, matrix_, 0, sheet);
-    summaryFieldClick(session_, matrix_, 2, sheet);
-    EXPECT_EQ(sheet.values.value("Label25"), ".000");
-    for (const char* later : {"Label31", "Label33", "Label36", "Label32", "Label35"}) {
-        EXPECT_EQ(sheet.values.value(QString::fromLatin1(later)), "") << later;
+    EXPECT_EQ(summaryFieldClick(session_, matrix_, 2, sheet).status(), Status::Done);
+    EXPECT_EQ(sheet.values[SummaryLabel::Label25], ".000");
+    for (const SummaryLabel later : allLabels<SummaryLabel>()) {
+        if (later >= SummaryLabel::Label31) {
+            EXPECT_EQ(sheet.values[later], "") << designName(later);
+        }
     }
 }
 
 TEST_F(ToolFailuresTest, TTestWithOneFieldShowsNoMeansOfTheFieldsBefore) {
     setMatrix({"A", "B"}, {{"1", "2", "3", "4", "5"}, {"3", "4", "5", "6", "7"}});
     TTestSheet sheet;
-    ASSERT_TRUE(tTestCompute(session_, matrix_, {true, true}, sheet));
+    ASSERT_EQ(tTestCompute(session_, matrix_, {true, true}, sheet).status(), Status::Done);
     ASSERT_EQ(sheet.lstMean.size(), 2);
 
-    ASSERT_TRUE(tTestCompute(session_, matrix_, {false, true}, sheet));
+    ASSERT_EQ(tTestCompute(session_, matrix_, {false, true}, sheet).status(), Status::Refused);
     EXPECT_EQ(takeMessage(), "Please select 2 or more variables");
     EXPECT_EQ(sheet.lstVariable, QStringList{"B"});
     EXPECT_EQ(sheet.lstMean, QStringList());
@@ -111,16 +117,16 @@ TEST_F(ToolFailuresTest, TTestWithOneFieldShowsNoMeansOfTheFieldsBefore) {
 TEST_F(ToolFailuresTest, AnovaWithTwoFieldsShowsNoFiguresOfTheRunBefore) {
     setMatrix({"A", "B", "C"}, {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
     AnovaSheet sheet;
-    ASSERT_EQ(anovaCompute(session_, matrix_, {true, true, true}, sheet), AnovaOutcomeKind::Done);
-    ASSERT_EQ(sheet.captions.value("lblF"), "27.00");
+    ASSERT_EQ(anovaCompute(session_, matrix_, {true, true, true}, sheet).status(), Status::Done);
+    ASSERT_EQ(sheet.captions[AnovaCaption::lblF], "27.00");
 
-    EXPECT_EQ(anovaCompute(session_, matrix_, {true, true, false}, sheet),
-              AnovaOutcomeKind::TooFewFields);
+    EXPECT_EQ(anovaCompute(session_, matrix_, {true, true, false}, sheet).status(),
+              Status::Refused);
     EXPECT_EQ(takeMessage(), "Please select 3 or more variables");
     EXPECT_EQ(sheet.lstVar1, (QStringList{"A", "B"}));
     EXPECT_EQ(sheet.lstMean, QStringList());
-    for (auto it = sheet.captions.cbegin(); it != sheet.captions.cend(); ++it) {
-        EXPECT_EQ(it.value(), "") << it.key().toStdString();
+    for (const AnovaCaption caption : allLabels<AnovaCaption>()) {
+        EXPECT_EQ(sheet.captions[caption], "") << designName(caption);
     }
     EXPECT_EQ(sheet.alphaColor, kWhite);
     EXPECT_TRUE(sheet.pairNotes.isEmpty());
@@ -137,20 +143,20 @@ TEST_F(ToolFailuresTest, MerlinThatCannotSmoothShowsNothingOfTheFieldBefore) {
     MerlinSheet sheet;
     prepareMerlin(sheet, {"Sales", "Region"}, matrix_.rows(), matrix_.cols());
     chooseMerlinField(session_, sheet, matrix_, 0);
-    ASSERT_TRUE(smoothMerlin(session_, sheet, matrix_));
+    ASSERT_EQ(smoothMerlin(session_, sheet, matrix_).status(), Status::Done);
     ASSERT_EQ(sheet.lblAFinal, "18.00");
 
     const MerlinSheet fresh;
     for (const bool chooseFirst : {true, false}) {
         SCOPED_TRACE(chooseFirst ? "another field chosen" : "the boxes made wrong");
         chooseMerlinField(session_, sheet, matrix_, 0);
-        ASSERT_TRUE(smoothMerlin(session_, sheet, matrix_));
+        ASSERT_EQ(smoothMerlin(session_, sheet, matrix_).status(), Status::Done);
         if (chooseFirst) {
             chooseMerlinField(session_, sheet, matrix_, 1);
         } else {
             sheet.Text4 = QStringLiteral("1");
         }
-        EXPECT_FALSE(smoothMerlin(session_, sheet, matrix_));
+        EXPECT_EQ(smoothMerlin(session_, sheet, matrix_).status(), Status::Failed);
         EXPECT_EQ(takeMessage(), "Input error - please correct and Smooth again");
         EXPECT_EQ(sheet.AObserved, fresh.AObserved);
         EXPECT_EQ(sheet.lblMAD1, fresh.lblMAD1);
@@ -165,6 +171,56 @@ TEST_F(ToolFailuresTest, MerlinThatCannotSmoothShowsNothingOfTheFieldBefore) {
     }
 }
 
+// The result of a Compute carries the fault in the data that stopped it, beside the message the
+// window has shown.
+TEST_F(ToolFailuresTest, ResultsCarryTheFaultInTheData) {
+    using Kind = stats::DataProblem::Kind;
+    setMatrix({"A", "B", "C"}, {{"4", "4", "4"}, {"6", "6", "6"}, {"1", "x", "3"}});
+    AnovaSheet anova;
+    TTestSheet tTest;
+    SummarySheet summary;
+    CorrelationSheet correlation;
+    struct Case {
+        const char* what;
+        std::function<ComputeResult()> run;
+        Status status;
+        Kind kind;
+        int field;
+        int otherField;
+        int record;
+    };
+    const Case cases[] = {
+        {"ANOVA with a word in a group",
+         [&] {
+             return anovaCompute(session_, matrix_, {true, true, true}, anova);
+         },
+         Status::Failed, Kind::NotANumber, 2, -1, 2},
+        {"t-test of two constant fields",
+         [&] {
+             return tTestCompute(session_, matrix_, {true, true, false}, tTest);
+         },
+         Status::Failed, Kind::NoVariation, 0, 1, 0},
+        {"summary of a field with a word",
+         [&] { return summaryFieldClick(session_, matrix_, 2, summary); }, Status::Refused,
+         Kind::NotANumber, 0, -1, 2},
+        {"correlation of a constant field",
+         [&] {
+             return correlationCompute(session_, matrix_, {true, true, false}, correlation);
+         },
+         Status::Failed, Kind::NoVariation, 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ComputeResult result = c.run();
+        EXPECT_EQ(result.status(), c.status);
+        ASSERT_TRUE(result.problem().has_value());
+        EXPECT_EQ(result.problem()->kind, c.kind);
+        EXPECT_EQ(result.problem()->field, c.field);
+        EXPECT_EQ(result.problem()->otherField, c.otherField);
+        EXPECT_EQ(result.problem()->record, c.record);
+    }
+}
+
 // ---- Limits of the windows' working storage ----------------------------------------------------
 
 TEST_F(ToolFailuresTest, MerlinNamesItsLimitOfFiftyRecords) {
@@ -172,14 +228,14 @@ TEST_F(ToolFailuresTest, MerlinNamesItsLimitOfFiftyRecords) {
     MerlinSheet sheet;
     prepareMerlin(sheet, {"F1"}, matrix_.rows(), matrix_.cols());
     chooseMerlinField(session_, sheet, matrix_, 0);
-    EXPECT_FALSE(smoothMerlin(session_, sheet, matrix_));
+    EXPECT_EQ(smoothMerlin(session_, sheet, matrix_).status(), Status::Failed);
     EXPECT_EQ(takeMessage(),
               "Input error - please correct and Smooth again\n\nMerlin smooths at most 50 "
               "records; this matrix has 51.");
 
     setOnes(50, 1);
     chooseMerlinField(session_, sheet, matrix_, 0);
-    EXPECT_TRUE(smoothMerlin(session_, sheet, matrix_));
+    EXPECT_EQ(smoothMerlin(session_, sheet, matrix_).status(), Status::Done);
 }
 
 TEST_F(ToolFailuresTest, CashFlowNamesItsLimitOf121Periods) {
@@ -187,33 +243,36 @@ TEST_F(ToolFailuresTest, CashFlowNamesItsLimitOf121Periods) {
     sheet.txtR = QStringLiteral("10");
     sheet.chosen = {true};
     setOnes(122, 1);
-    computeCashFlow(session_, sheet, matrix_);
+    EXPECT_EQ(computeCashFlow(session_, sheet, matrix_).status(), Status::Failed);
     EXPECT_EQ(takeMessage(),
               "Input error - check data and/or matrix dimensions\n\nThe cash-flow analysis "
               "takes at most 121 periods (records); this matrix has 122.");
 
     setOnes(121, 1);
-    computeCashFlow(session_, sheet, matrix_);
+    EXPECT_EQ(computeCashFlow(session_, sheet, matrix_).status(), Status::Done);
     EXPECT_TRUE(services_.callsOf("msgBox").empty());
 }
 
 TEST_F(ToolFailuresTest, CorrelationNamesItsLimitsOfValuesAndFields) {
     CorrelationSheet sheet;
     setOnes(501, 20);
-    correlationCompute(session_, matrix_, QList<bool>(20, true), sheet);
+    EXPECT_EQ(correlationCompute(session_, matrix_, QList<bool>(20, true), sheet).status(),
+              Status::Failed);
     EXPECT_EQ(takeMessage(),
               "Input error - check data and/or matrix dimensions\n\nThe correlation takes at "
               "most 10,000 values (records times chosen fields); 501 records times 20 fields "
               "are 10,020.");
 
     setOnes(30, 23);
-    correlationCompute(session_, matrix_, QList<bool>(23, true), sheet);
+    EXPECT_EQ(correlationCompute(session_, matrix_, QList<bool>(23, true), sheet).status(),
+              Status::Failed);
     EXPECT_EQ(takeMessage(),
               "Input error - check data and/or matrix dimensions\n\nThe correlation takes at "
               "most 22 fields at once; 23 are chosen.");
 
     setOnes(500, 20);
-    correlationCompute(session_, matrix_, QList<bool>(20, true), sheet);
+    EXPECT_EQ(correlationCompute(session_, matrix_, QList<bool>(20, true), sheet).status(),
+              Status::Done);
     EXPECT_TRUE(services_.callsOf("msgBox").empty());
 }
 
@@ -222,19 +281,19 @@ TEST_F(ToolFailuresTest, TTestAndAnovaNameTheirLimitOf49Fields) {
     QList<bool> three(50, false);
     three[0] = three[1] = three[2] = true;
     TTestSheet tTest;
-    EXPECT_FALSE(tTestCompute(session_, matrix_, three, tTest));
+    EXPECT_EQ(tTestCompute(session_, matrix_, three, tTest).status(), Status::Failed);
     EXPECT_EQ(takeMessage(),
               "Input data error - repair and retry\n\nThe t-test works on a matrix of at most 49 "
               "fields; this one has 50.");
     AnovaSheet anova;
-    EXPECT_EQ(anovaCompute(session_, matrix_, three, anova), AnovaOutcomeKind::Failed);
+    EXPECT_EQ(anovaCompute(session_, matrix_, three, anova).status(), Status::Failed);
     EXPECT_EQ(takeMessage(),
               "Input error - check data and/or matrix dimensions\n\nThe analysis of variance "
               "works on a matrix of at most 49 fields; this one has 50.");
 
     setOnes(4, 49);
-    EXPECT_TRUE(tTestCompute(session_, matrix_, three.mid(0, 49), tTest));
-    EXPECT_EQ(anovaCompute(session_, matrix_, three.mid(0, 49), anova), AnovaOutcomeKind::Done);
+    EXPECT_EQ(tTestCompute(session_, matrix_, three.mid(0, 49), tTest).status(), Status::Done);
+    EXPECT_EQ(anovaCompute(session_, matrix_, three.mid(0, 49), anova).status(), Status::Done);
     EXPECT_TRUE(services_.callsOf("msgBox").empty());
 }
 

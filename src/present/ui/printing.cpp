@@ -19,20 +19,18 @@ SnapshotOutcome trySnapshot(Session& session) {
     if (!session.services.printerSetupDialog(QStringLiteral("Set-Up Printer"))) {
         return SnapshotOutcome::SetupCancelled;
     }
-    session.services.setBusy(true);
+    const BusyPointer busy(session.services);
     try {
         // The print window takes its copy of the matrix when it is made, so a snapshot always
         // starts from a fresh one.
         session.windows.unloadPrintWindow();
         session.windows.showPrintWindow();
         session.windows.setConsoleVisible(false);
-        session.services.setBusy(false);
         return SnapshotOutcome::Shown;
     } catch (const std::exception&) {
         // Whatever went wrong, the user is left with the console, not with no window at all.
         session.windows.unloadPrintWindow();
         session.windows.setConsoleVisible(true);
-        session.services.setBusy(false);
         return SnapshotOutcome::Failed;
     }
 }

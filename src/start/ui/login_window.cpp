@@ -80,9 +80,9 @@ LoginWindow::LoginWindow(PasswordLock& lock, Services& services, QWidget* parent
 }
 
 void LoginWindow::okClicked() {
-    services_.setBusy(true);
+    BusyPointer busy(services_);
     const PasswordLock::Check check = lock_.check(txtPassword->text());
-    services_.setBusy(false);
+    busy.release();
     if (check == PasswordLock::Check::Damaged) {
         // No typed password can pass; saying it was wrong would send the user guessing.
         services_.msgBox(lock_.damagedFileMessage(), Buttons::Ok, Icon::Critical,

@@ -32,10 +32,7 @@ void inputError(Session& session, const QString& text = kInputError) {
 // Every result of the run before goes, so a run that stops early shows only its own.
 void clearResults(AnovaSheet& sheet) {
     sheet.lstMean.clear();
-    for (const char* name : {"lblSS1", "lbldf1", "lblMS1", "lblF", "lblAlpha1", "lblSS2", "lbldf2",
-                             "lblMS2", "lblHSD05", "lblHsd01"}) {
-        sheet.captions[QString::fromLatin1(name)] = QString();
-    }
+    sheet.captions.fill(QString());
     sheet.alphaColor = kWhite;
     sheet.pairNotes.clear();
 }
@@ -73,17 +70,17 @@ QString hsdCaption(const std::vector<stats::AnovaPair>& pairs, double stats::Ano
 
 }  // namespace
 
-AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
-                              AnovaSheet& sheet) {
+ComputeResult anovaCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
+                           AnovaSheet& sheet) {
     try {
         loadCriticalTable(session.files, session.drive.resolve(kTable95), sheet.grdTukey95, true);
         loadCriticalTable(session.files, session.drive.resolve(kTable99), sheet.grdTukey99, true);
     } catch (const FileError&) {
         inputError(session);
-        return AnovaOutcomeKind::Failed;
+        return ComputeResult::failed();
     } catch (const GridError&) {
         inputError(session);
-        return AnovaOutcomeKind::Failed;
+        return ComputeResult::failed();
     }
     FlexGrid& grid = sheet.grdTukey;
     const FlexGrid::BulkUpdate batch(grid);
@@ -98,7 +95,7 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
     if (k < 3) {
         session.services.msgBox(QStringLiteral("Please select 3 or more variables"), Buttons::Ok,
                                 Icon::Critical, QString());
-        return AnovaOutcomeKind::TooFewFields;
+        return ComputeResult::refused();
     }
     if (matrix.cols() > kMostColumns) {
         inputError(session,
@@ -107,29 +104,30 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
                                                          "has %2.")
                                               .arg(kMostColumns - 1)
                                               .arg(countText(matrix.cols() - 1))));
-        return AnovaOutcomeKind::Failed;
+        return ComputeResult::failed();
     }
     const stats::AnovaOutcome outcome = stats::oneWayAnova(request);
     if (outcome.problem) {
         inputError(session);
-        return AnovaOutcomeKind::Failed;
+        return ComputeResult::failed(outcome.problem);
     }
     const stats::AnovaResult& r = outcome.result;
     for (const double mean : r.mean) {
         sheet.lstMean << stats::anovaMeanText(mean);
     }
     auto& c = sheet.captions;
-    c[QStringLiteral("lblSS1")] = stats::anovaSumOfSquaresText(r.ssBetween);
-    c[QStringLiteral("lblSS2")] = stats::anovaSumOfSquaresText(r.ssWithin);
-    c[QStringLiteral("lbldf1")] = stats::anovaDegreesText(r.dfBetween);
-    c[QStringLiteral("lbldf2")] = stats::anovaDegreesText(r.dfWithin);
-    c[QStringLiteral("lblMS1")] = stats::anovaMeanSquareText(r.msBetween);
-    c[QStringLiteral("lblMS2")] = stats::anovaMeanSquareText(r.msWithin);
-    c[QStringLiteral("lblF")] = stats::anovaFText(r.f);
-    c[QStringLiteral("lblAlpha1")] = stats::anovaProbabilityText(r.p);
+    using enum AnovaCaption;
+    c[lblSS1] = stats::anovaSumOfSquaresText(r.ssBetween);
+    c[lblSS2] = stats::anovaSumOfSquaresText(r.ssWithin);
+    c[lbldf1] = stats::anovaDegreesText(r.dfBetween);
+    c[lbldf2] = stats::anovaDegreesText(r.dfWithin);
+    c[lblMS1] = stats::anovaMeanSquareText(r.msBetween);
+    c[lblMS2] = stats::anovaMeanSquareText(r.msWithin);
+    c[lblF] = stats::anovaFText(r.f);
+    c[lblAlpha1] = stats::anovaProbabilityText(r.p);
     sheet.alphaColor = r.p <= 0.01 ? kCyan : r.p <= 0.05 ? kRed : kWhite;
-    c[QStringLiteral("lblHSD05")] = hsdCaption(r.pairs, &stats::AnovaPair::hsd05, r.hsd05);
-    c[QStringLiteral("lblHsd01")] = hsdCaption(r.pairs, &stats::AnovaPair::hsd01, r.hsd01);
+    c[lblHSD05] = hsdCaption(r.pairs, &stats::AnovaPair::hsd05, r.hsd05);
+    c[lblHsd01] = hsdCaption(r.pairs, &stats::AnovaPair::hsd01, r.hsd01);
 
     for (int i = 1; i <= k; ++i) {
         for (int j = 1; j <= k; ++j) {
@@ -155,7 +153,7 @@ AnovaOutcomeKind anovaCompute(Session& session, const FlexGrid& matrix, const QL
             sheet.pairNotes.insert({i, j}, note);
         }
     }
-    return AnovaOutcomeKind::Done;
+    return ComputeResult::done();
 }
 
 }  // namespace vorn

@@ -93,7 +93,7 @@ QString rateMessage(const CashAccount& account) {
     return {};
 }
 
-void computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost) {
+ComputeResult computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost) {
     clearResults(sheet);
     const int n = CCost.rows() - 1;
     std::vector<int> columns;
@@ -106,7 +106,7 @@ void computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost) 
     if (columns.empty()) {
         session.services.msgBox(QStringLiteral("Please select from 1 to 4 investment accounts"),
                                 Buttons::Ok, Icon::Critical, kNeedToKnow);
-        return;
+        return ComputeResult::refused();
     }
     if (columns.size() > CashSheet::kAccounts) {
         columns.resize(CashSheet::kAccounts);
@@ -121,7 +121,7 @@ void computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost) 
     if (sheet.txtR.isEmpty()) {
         session.services.msgBox(QStringLiteral("Please enter a value for the cost of capital"),
                                 Buttons::Ok, Icon::Critical, kNeedToKnow);
-        return;
+        return ComputeResult::refused();
     }
     if (n > CashSheet::kMaxPeriods) {
         inputError(session,
@@ -129,12 +129,12 @@ void computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost) 
                                                          "periods (records); this matrix has %2.")
                                               .arg(CashSheet::kMaxPeriods)
                                               .arg(countText(n))));
-        return;
+        return ComputeResult::failed();
     }
     const std::optional<double> percent = readNumber(sheet.txtR);
     if (!percent) {
         inputError(session);
-        return;
+        return ComputeResult::failed();
     }
     const double rate = std::fabs(*percent) / 100.0;
     for (CashAccountView& view : sheet.accounts) {
@@ -145,9 +145,10 @@ void computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost) 
         const std::optional<std::vector<double>> flows = flowsOf(view.flows);
         if (!flows || !showAccount(view, analyseCashFlow(*flows, rate))) {
             inputError(session);
-            return;
+            return ComputeResult::failed();
         }
     }
+    return ComputeResult::done();
 }
 
 }  // namespace vorn

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/cash/cash_flow.h"
+#include "tools/shared/compute_result.h"
 
 namespace vorn {
 
@@ -42,8 +43,9 @@ struct CashSheet {
 // command line.
 QString rateMessage(const CashAccount& account);
 
-// Compute: analyses the first four chosen fields in column order. Failures show their message
-// box; what was shown until then stays.
-void computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost);
+// Compute: analyses the first four chosen fields in column order. Refused: no account chosen or
+// no cost of capital given; Failed: the input error. Either shows its message box, and what was
+// shown until then stays.
+ComputeResult computeCashFlow(Session& session, CashSheet& sheet, const FlexGrid& CCost);
 
 }  // namespace vorn

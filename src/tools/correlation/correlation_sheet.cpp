@@ -31,17 +31,17 @@ void inputError(Session& session, const QString& text = kInputError) {
 
 }  // namespace
 
-void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
-                        CorrelationSheet& sheet) {
+ComputeResult correlationCompute(Session& session, const FlexGrid& matrix,
+                                 const QList<bool>& selected, CorrelationSheet& sheet) {
     try {
         sheet.grdRSIG.setTextAt(0, 0, QStringLiteral("DF"));
         loadCriticalTable(session.files, session.drive.resolve(kTable), sheet.grdRSIG, false);
     } catch (const FileError&) {
         inputError(session);
-        return;
+        return ComputeResult::failed();
     } catch (const GridError&) {
         inputError(session);
-        return;
+        return ComputeResult::failed();
     }
     const int records = matrix.rows() - 1;
     std::vector<int> columns;
@@ -57,7 +57,7 @@ void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bo
                                                      "once; %2 are chosen.")
                                           .arg(kMostFields)
                                           .arg(k)));
-        return;
+        return ComputeResult::failed();
     }
     const long long values = static_cast<long long>(records) * k;
     if (values > kMostValues) {
@@ -68,15 +68,15 @@ void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bo
                                               .arg(countText(kMostValues), countText(records))
                                               .arg(k)
                                               .arg(countText(values))));
-        return;
+        return ComputeResult::failed();
     }
     if (records <= 0) {
         inputError(session);
-        return;
+        return ComputeResult::failed(stats::DataProblem::of(stats::DataProblem::Kind::NoRecords));
     }
     sheet.grdR.resize(k + 1, k + 1);
     if (k == 0) {
-        return;
+        return ComputeResult::done();
     }
     stats::CorrelationRequest request;
     for (const int c : columns) {
@@ -90,7 +90,7 @@ void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bo
     const stats::CorrelationOutcome outcome = stats::correlate(request);
     if (outcome.problem) {
         inputError(session);
-        return;
+        return ComputeResult::failed(outcome.problem);
     }
     const stats::CorrelationResult& result = outcome.result;
     const FlexGrid::BulkUpdate batch(sheet.grdR);
@@ -125,6 +125,7 @@ void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bo
                                   stats::correlationText(result.critical99))
                        : QStringLiteral("%1 records leave no degrees of freedom: no significance")
                              .arg(records);
+    return ComputeResult::done();
 }
 
 }  // namespace vorn

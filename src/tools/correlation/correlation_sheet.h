@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "tools/shared/compute_result.h"
 #include "workspace/flex_grid.h"
 
 namespace vorn {
@@ -20,9 +21,11 @@ struct CorrelationSheet {
 
 // "Compute": loads the critical-value table, correlates the fields whose list items are
 // selected (in matrix column order) and colours each coefficient white, green (beyond the 95 %
-// critical |r| at n - 2 degrees of freedom) or cyan (beyond the 99 % one). A failure shows the
-// input-error message and leaves the grids as they are at that moment.
-void correlationCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
-                        CorrelationSheet& sheet);
+// critical |r| at n - 2 degrees of freedom) or cyan (beyond the 99 % one); lblCritical then
+// tells at which degrees of freedom. With no field selected it is done with an empty matrix. A
+// failure shows the input-error message and leaves the grids as they are at that moment, and
+// lblCritical as it was.
+ComputeResult correlationCompute(Session& session, const FlexGrid& matrix,
+                                 const QList<bool>& selected, CorrelationSheet& sheet);
 
 }  // namespace vorn

@@ -151,7 +151,7 @@ void chooseMerlinField(Session& session, MerlinSheet& sheet, const FlexGrid& CCo
     }
 }
 
-bool smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost) {
+ComputeResult smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost) {
     const int records = CCost.rows() - 1;
     if (records > MerlinSheet::kMaxRecords) {
         clearResults(sheet);
@@ -160,7 +160,7 @@ bool smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost) {
                                                          "matrix has %2.")
                                               .arg(MerlinSheet::kMaxRecords)
                                               .arg(countText(records))));
-        return false;
+        return ComputeResult::failed();
     }
     const std::optional<std::vector<double>> x = series(CCost, session.ws.MerlinField + 1);
     const std::optional<double> a = boxValue(sheet.Text1);
@@ -170,7 +170,7 @@ bool smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost) {
     if (!x || !a || !b || !c || !alpha || *alpha <= 0.0 || *alpha >= 1.0) {
         clearResults(sheet);
         inputError(session);
-        return false;
+        return ComputeResult::failed();
     }
     MerlinForecast f = merlinSmooth(*x, {*a, *b, *c}, *alpha);
     const int n = static_cast<int>(x->size());
@@ -189,7 +189,7 @@ bool smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost) {
     showForecast(sheet, n, f);
     sheet.observed = *x;
     sheet.result = std::move(f);
-    return true;
+    return ComputeResult::done();
 }
 
 }  // namespace vorn

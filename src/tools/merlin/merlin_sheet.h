@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/merlin/merlin_forecast.h"
+#include "tools/shared/compute_result.h"
 #include "workspace/flex_grid.h"
 
 namespace vorn {
@@ -50,7 +51,7 @@ void chooseMerlinField(Session& session, MerlinSheet& sheet, const FlexGrid& CCo
 // SMOOTH: smooths the field in MerlinField with the boxes' values and shows the series, the
 // averages, MAD and MSE, the final coefficients and the forecast. Any input that does not pass
 // shows the input error message (naming the limit for a matrix of too many records) and
-// clears the results of the smoothing before. Returns whether it smoothed.
-bool smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost);
+// clears the results of the smoothing before: it has then failed.
+ComputeResult smoothMerlin(Session& session, MerlinSheet& sheet, const FlexGrid& CCost);
 
 }  // namespace vorn

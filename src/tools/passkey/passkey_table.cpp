@@ -209,13 +209,13 @@ std::vector<QStringList> passwordTable(int option, int width) {
     return table;
 }
 
-bool generatePassKeys(Session& session, PassKeySheet& sheet) {
+ComputeResult generatePassKeys(Session& session, PassKeySheet& sheet) {
     FlexGrid& grid = sheet.grdPass;
     if (grid.rows() < kDays + 1 || grid.cols() < kMonths + 1) {
         grid.resize(kDays + 1, kMonths + 1);
     }
     writeHeadings(grid);
-    session.services.setBusy(true);
+    BusyPointer busy(session.services);
     grid.setVisible(false);
     const int option = session.ws.PassKeyOption;
     const std::optional<int> width = takeWidth(session, sheet);
@@ -236,14 +236,15 @@ bool generatePassKeys(Session& session, PassKeySheet& sheet) {
         dataError(session);
     }
     grid.setVisible(true);
-    session.services.setBusy(false);
-    if (done) {
-        session.ws.FreshCell = false;
+    busy.release();
+    if (!done) {
+        return ComputeResult::failed();
     }
-    return done;
+    session.ws.FreshCell = false;
+    return ComputeResult::done();
 }
 
-bool regeneratePassKeys(Session& session, PassKeySheet& sheet) {
+ComputeResult regeneratePassKeys(Session& session, PassKeySheet& sheet) {
     session.ws.FreshCell = true;
     return generatePassKeys(session, sheet);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/shared/compute_result.h"
 #include "workspace/flex_grid.h"
 
 namespace vorn {
@@ -55,10 +56,10 @@ QStringList monthNames();
 // Generate: asks for the width (or takes the stored one when the regenerate request is set)
 // and fills the 372 password cells of the class in PassKeyOption. Any failure shows the data
 // error message; a request with no width stored is cleared with it, so the next Generate asks,
-// and any other failure leaves the request as it was. Returns whether it generated.
-bool generatePassKeys(Session& session, PassKeySheet& sheet);
+// and any other failure leaves the request as it was.
+ComputeResult generatePassKeys(Session& session, PassKeySheet& sheet);
 // Regenerate: sets the regenerate request, then generates with the stored width.
-bool regeneratePassKeys(Session& session, PassKeySheet& sheet);
+ComputeResult regeneratePassKeys(Session& session, PassKeySheet& sheet);
 // CLEAR: empties every cell, headings included.
 void clearPassKeys(PassKeySheet& sheet);
 

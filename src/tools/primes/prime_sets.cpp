@@ -104,8 +104,8 @@ PrimeSets primeSets(qint64 sets, qint64 entries, qint64 start) {
     return out;
 }
 
-bool computePrimeSets(Session& session, PrimeBoxes& boxes, FlexGrid& CCost) {
-    session.services.setBusy(true);
+ComputeResult computePrimeSets(Session& session, PrimeBoxes& boxes, FlexGrid& CCost) {
+    BusyPointer busy(session.services);
     session.windows.setConsoleVisible(false);
     emptyCells(CCost);
     const std::optional<qint64> entries = toWholeNumber(boxes.txtNumber);
@@ -124,15 +124,15 @@ bool computePrimeSets(Session& session, PrimeBoxes& boxes, FlexGrid& CCost) {
     } else {
         result = primeSets(*sets, *entries, *start);
     }
-    session.services.setBusy(false);
+    busy.release();
     if (result.status == PrimeStatus::TooMany) {
         session.services.msgBox(QStringLiteral(" Requested number of primes exceeds 300000"),
                                 Buttons::Ok, Icon::Exclamation, QStringLiteral("Too many Primes"));
-        return false;
+        return ComputeResult::refused();
     }
     if (result.status == PrimeStatus::InputError) {
         inputError(session);
-        return false;
+        return ComputeResult::failed();
     }
     {
         const FlexGrid::BulkUpdate batch(CCost);
@@ -149,7 +149,7 @@ bool computePrimeSets(Session& session, PrimeBoxes& boxes, FlexGrid& CCost) {
     }
     session.windows.unloadPrimeSets();
     session.windows.showConsole();
-    return true;
+    return ComputeResult::done();
 }
 
 }  // namespace vorn

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <vector>
 
+#include "tools/shared/compute_result.h"
+
 namespace vorn {
 
 class FlexGrid;
@@ -40,9 +42,9 @@ struct PrimeBoxes {
     QString txtRangeLo = QStringLiteral("1");
 };
 
-// Compute: empties the console, lowers the entries box by one and writes the primes. Returns
-// true when done (the window then goes and the console comes back); on a failure the message is
-// shown and the console stays hidden.
-bool computePrimeSets(Session& session, PrimeBoxes& boxes, FlexGrid& CCost);
+// Compute: empties the console, lowers the entries box by one and writes the primes. Done: the
+// window goes and the console comes back. Refused ("Too many Primes") or Failed (the input
+// error): the message is shown and the console stays hidden.
+ComputeResult computePrimeSets(Session& session, PrimeBoxes& boxes, FlexGrid& CCost);
 
 }  // namespace vorn

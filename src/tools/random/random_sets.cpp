@@ -75,8 +75,8 @@ std::optional<RandomSets> drawRandomSets(const RandomRequest& request, UniformSe
     return out;
 }
 
-bool computeRandomSets(Session& session, RandomBoxes& boxes, FlexGrid& CCost) {
-    session.services.setBusy(true);
+ComputeResult computeRandomSets(Session& session, RandomBoxes& boxes, FlexGrid& CCost) {
+    BusyPointer busy(session.services);
     session.windows.setConsoleVisible(false);
     emptyCells(CCost);
     const std::optional<RandomRequest> request = readRequest(boxes);
@@ -89,9 +89,9 @@ bool computeRandomSets(Session& session, RandomBoxes& boxes, FlexGrid& CCost) {
         sets = drawRandomSets(*request, session.ws.RandomSequence);
     }
     if (!sets) {
-        session.services.setBusy(false);
+        busy.release();
         inputError(session);
-        return false;
+        return ComputeResult::failed();
     }
     {
         const FlexGrid::BulkUpdate batch(CCost);
@@ -108,8 +108,7 @@ bool computeRandomSets(Session& session, RandomBoxes& boxes, FlexGrid& CCost) {
     }
     session.windows.unloadRandomSets();
     session.windows.showConsole();
-    session.services.setBusy(false);
-    return true;
+    return ComputeResult::done();
 }
 
 }  // namespace vorn

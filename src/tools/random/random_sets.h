@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "tools/shared/compute_result.h"
+
 namespace vorn {
 
 class FlexGrid;
@@ -45,9 +47,9 @@ struct RandomBoxes {
     QString txtStart;
 };
 
-// Compute: empties the console, then writes set k into row k. Returns true when done (the
-// window then goes and the console comes back); on a failure the message is shown, the window
-// stays and the console stays hidden and empty.
-bool computeRandomSets(Session& session, RandomBoxes& boxes, FlexGrid& CCost);
+// Compute: empties the console, then writes set k into row k. Done: the window goes and the
+// console comes back. Failed: the message is shown, the window stays and the console stays
+// hidden and empty.
+ComputeResult computeRandomSets(Session& session, RandomBoxes& boxes, FlexGrid& CCost);
 
 }  // namespace vorn

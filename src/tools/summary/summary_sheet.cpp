@@ -9,28 +9,11 @@
 
 namespace vorn {
 
-const QStringList& SummarySheet::valueLabels() {
-    // The rows' order is the display formats' order.
-    static const QStringList labels = [] {
-        QStringList names;
-        for (const stats::SummaryFigure& figure : stats::summaryFigures({})) {
-            names << figure.label;
-        }
-        return names;
-    }();
-    return labels;
-}
-
-void SummarySheet::blankValues() {
-    for (const QString& label : valueLabels()) {
-        values[label] = QString();
-    }
-}
-
-bool summaryFieldClick(Session& session, const FlexGrid& matrix, int index, SummarySheet& sheet) {
+ComputeResult summaryFieldClick(Session& session, const FlexGrid& matrix, int index,
+                                SummarySheet& sheet) {
     const int column = index + 1;
     if (index < 0 || column >= matrix.cols()) {
-        return false;
+        return ComputeResult::refused();
     }
     sheet.Label18Visible = false;
     sheet.Label19Visible = false;
@@ -46,7 +29,7 @@ bool summaryFieldClick(Session& session, const FlexGrid& matrix, int index, Summ
         session.services.msgBox(
             QStringLiteral("Selected Field Contains non-numeric data - statictics not computed"),
             Buttons::Ok, Icon::Exclamation, QStringLiteral("Non-Numeric Data"));
-        return false;
+        return ComputeResult::refused(outcome.problem);
     }
     const stats::SummaryResult& r = outcome.result;
     sheet.Label1 = request.field;
@@ -61,13 +44,12 @@ bool summaryFieldClick(Session& session, const FlexGrid& matrix, int index, Summ
         sheet.Label18Visible = r.geometricImpossible;
         sheet.Label19Visible = r.harmonicImpossible;
     }
-    sheet.stoppedEarly = r.stoppedEarly;
-    if (r.stoppedEarly) {
-        session.services.msgBox(QStringLiteral("Input error - please correct and Smooth again"),
-                                Buttons::Ok, Icon::Exclamation,
-                                QStringLiteral("Input format error"));
+    if (!r.stoppedEarly) {
+        return ComputeResult::done();
     }
-    return true;
+    session.services.msgBox(QStringLiteral("Input error - please correct and Smooth again"),
+                            Buttons::Ok, Icon::Exclamation, QStringLiteral("Input format error"));
+    return ComputeResult::failed(outcome.problem);
 }
 
 }  // namespace vorn

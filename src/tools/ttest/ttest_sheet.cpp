@@ -23,8 +23,8 @@ void markDiagonal(FlexGrid& grid) {
 
 }  // namespace
 
-bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
-                  TTestSheet& sheet) {
+ComputeResult tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
+                           TTestSheet& sheet) {
     FlexGrid& grid = sheet.grdMeans;
     const FlexGrid::BulkUpdate batch(grid);
     sheet.lstVariable.clear();
@@ -39,7 +39,7 @@ bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& s
         session.services.msgBox(QStringLiteral("Please select 2 or more variables"), Buttons::Ok,
                                 Icon::Critical, QString());
         markDiagonal(grid);
-        return true;
+        return ComputeResult::refused();
     }
     const QString inputError = QStringLiteral("Input data error - repair and retry");
     if (matrix.cols() > kMostColumns) {
@@ -50,12 +50,12 @@ bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& s
                           .arg(kMostColumns - 1)
                           .arg(countText(matrix.cols() - 1))),
             Buttons::Ok, Icon::Critical, QString());
-        return false;
+        return ComputeResult::failed();
     }
     const stats::TTestOutcome outcome = stats::tTests(request);
     if (outcome.problem) {
         session.services.msgBox(inputError, Buttons::Ok, Icon::Critical, QString());
-        return false;
+        return ComputeResult::failed(outcome.problem);
     }
     const stats::TTestResult& result = outcome.result;
     for (const stats::TTestField& field : result.fields) {
@@ -74,7 +74,7 @@ bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& s
         grid.setBackColorAt(j, i, shown <= 0.01 ? kCyan : shown <= 0.05 ? kGreen : kWhite);
     }
     markDiagonal(grid);
-    return true;
+    return ComputeResult::done();
 }
 
 }  // namespace vorn

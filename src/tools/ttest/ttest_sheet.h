@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "tools/shared/compute_result.h"
 #include "workspace/flex_grid.h"
 
 namespace vorn {
@@ -18,9 +19,10 @@ struct TTestSheet {
     QStringList lstStdDev;
 };
 
-// "Compute" over the fields whose list items are selected. Answers false when the computation
-// failed: the "Input data error" message has been shown and the window must go.
-bool tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
-                  TTestSheet& sheet);
+// "Compute" over the fields whose list items are selected. Failed: the "Input data error"
+// message has been shown and the window must go. Refused: "Please select 2 or more variables"
+// was shown over a grid with only its diagonal marked.
+ComputeResult tTestCompute(Session& session, const FlexGrid& matrix, const QList<bool>& selected,
+                           TTestSheet& sheet);
 
 }  // namespace vorn

@@ -116,8 +116,10 @@ TEST_F(StatisticsWindowsTest, SummaryShowsTheSixteenMeasuresAndTheModalList) {
     ASSERT_EQ(w->lstFields->count(), 3);
 
     click(w->lstFields, 1);
+    // Each value caption is found by its design name, as assistive technology finds it.
     const auto shown = [w](const char* label) {
-        return w->values.value(QString::fromLatin1(label))->text().toStdString();
+        const auto* control = w->findChild<QLabel*>(QString::fromLatin1(label));
+        return control ? control->text().toStdString() : std::string("(no such control)");
     };
     EXPECT_EQ(w->Label1->text(), "Sales");
     const std::pair<const char*, const char*> expected[] = {
@@ -176,15 +178,16 @@ TEST_F(StatisticsWindowsTest, SummaryOfAConstantFieldAndOfOneRecord) {
     const auto window = open<SummaryWindow>();
     SummaryWindow* w = window.get();
     w->chooseField(0);
-    EXPECT_EQ(w->values.value("Label25")->text(), ".000");
-    EXPECT_EQ(w->values.value("Label27")->text(), ".000");
-    EXPECT_EQ(w->values.value("Label35")->text(), "");  // blanked by the toolbar, not computed
+    EXPECT_EQ(w->values[SummaryLabel::Label25]->text(), ".000");
+    EXPECT_EQ(w->values[SummaryLabel::Label27]->text(), ".000");
+    EXPECT_EQ(w->values[SummaryLabel::Label35]->text(),
+              "");  // blanked by the toolbar, not computed
     EXPECT_TRUE(services_.callsOf("msgBox").empty());
 
     setMatrix({"One"}, {{"5"}});
     windows_.loadConsole().CCost.resize(2, 2);
     w->chooseField(0);
-    EXPECT_EQ(w->values.value("Label24")->text(), "5");
+    EXPECT_EQ(w->values[SummaryLabel::Label24]->text(), "5");
     ASSERT_EQ(services_.callsOf("msgBox").size(), 1u);
     EXPECT_EQ(services_.callsOf("msgBox")[0].title, "Input format error");
     EXPECT_EQ(services_.callsOf("msgBox")[0].text, "Input error - please correct and Smooth again");
@@ -196,14 +199,14 @@ TEST_F(StatisticsWindowsTest, SummaryStopsAtAMeasureBeyondTheDoubleRange) {
     struct Case {
         const char* what;
         QStringList values;
-        const char* lastShown;  // the last value caption filled
+        SummaryLabel lastShown;  // the last value caption filled
         const char* mean;
     };
     const Case cases[] = {
-        {"variance near 1e600", {"1e300", "-1e300", "2e300"}, "Label24", nullptr},
-        {"variance near 1e-600", {"1e-300", "2e-300", "4e-300"}, "Label24", ".000"},
-        {"cubes near 1e450", {"1e150", "2e150", "4e150"}, "Label31", nullptr},
-        {"fourth powers near 1e400", {"-1e100", "0", "1e100"}, "Label33", ".000"},
+        {"variance near 1e600", {"1e300", "-1e300", "2e300"}, SummaryLabel::Label24, nullptr},
+        {"variance near 1e-600", {"1e-300", "2e-300", "4e-300"}, SummaryLabel::Label24, ".000"},
+        {"cubes near 1e450", {"1e150", "2e150", "4e150"}, SummaryLabel::Label31, nullptr},
+        {"fourth powers near 1e400", {"-1e100", "0", "1e100"}, SummaryLabel::Label33, ".000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,23 +215,21 @@ TEST_F(StatisticsWindowsTest, SummaryStopsAtAMeasureBeyondTheDoubleRange) {
         const auto window = open<SummaryWindow>();
         SummaryWindow* w = window.get();
         click(w->lstFields, 0);
-        ASSERT_NE(w->values.value("Label35")->text(), "");
+        ASSERT_NE(w->values[SummaryLabel::Label35]->text(), "");
         click(w->lstFields, 1);
         const auto boxes = services_.callsOf("msgBox");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Input error - please correct and Smooth again");
         EXPECT_EQ(boxes[0].title, "Input format error");
         EXPECT_EQ(w->Label1->text(), "Big");
-        EXPECT_EQ(w->values.value("Label20")->text(), "3");
+        EXPECT_EQ(w->values[SummaryLabel::Label20]->text(), "3");
         if (c.mean) {
-            EXPECT_EQ(w->values.value("Label21")->text(), c.mean);
+            EXPECT_EQ(w->values[SummaryLabel::Label21]->text(), c.mean);
         }
-        const QStringList labels = SummarySheet::valueLabels();
-        const qsizetype last = labels.indexOf(QString::fromLatin1(c.lastShown));
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            const QString text = w->values.value(labels[i])->text();
-            EXPECT_EQ(text.isEmpty(), i > last)
-                << labels[i].toStdString() << " " << text.toStdString();
+        for (const SummaryLabel label : allLabels<SummaryLabel>()) {
+            const QString text = w->values[label]->text();
+            EXPECT_EQ(text.isEmpty(), label > c.lastShown)
+                << designName(label) << " " << text.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
             EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
         }
@@ -243,14 +244,16 @@ TEST_F(StatisticsWindowsTest, RunsThatStopEarlyShowNothingOfTheRunBefore) {
         const auto window = open<SummaryWindow>();
         SummaryWindow* w = window.get();
         click(w->lstFields, 0);
-        ASSERT_EQ(w->values.value("Label21")->text(), "3.750");
+        ASSERT_EQ(w->values[SummaryLabel::Label21]->text(), "3.750");
         windows_.loadConsole().CCost.resize(1, 4);
         click(w->lstFields, 1);
         EXPECT_EQ(message(), "Input error - please correct and Smooth again");
         EXPECT_EQ(w->Label1->text(), "B");
-        EXPECT_EQ(w->values.value("Label20")->text(), "0");
-        for (const QString& label : SummarySheet::valueLabels().mid(1)) {
-            EXPECT_EQ(w->values.value(label)->text(), "") << label.toStdString();
+        EXPECT_EQ(w->values[SummaryLabel::Label20]->text(), "0");
+        for (const SummaryLabel label : allLabels<SummaryLabel>()) {
+            if (label != SummaryLabel::Label20) {
+                EXPECT_EQ(w->values[label]->text(), "") << designName(label);
+            }
         }
         EXPECT_EQ(w->lstModes->model()->rowCount(), 0);
         setMatrix({"A", "B", "C"},
@@ -281,12 +284,12 @@ TEST_F(StatisticsWindowsTest, RunsThatStopEarlyShowNothingOfTheRunBefore) {
             click(w->tstSelect, row);
         }
         w->cmdCompute->click();
-        ASSERT_NE(w->captions.value("lblF")->text(), "");
+        ASSERT_NE(w->captions[AnovaCaption::lblF]->text(), "");
         click(w->tstSelect, 2);
         w->cmdCompute->click();
         EXPECT_EQ(message(), "Please select 3 or more variables");
-        for (auto it = w->captions.cbegin(); it != w->captions.cend(); ++it) {
-            EXPECT_EQ(it.value()->text(), "") << it.key().toStdString();
+        for (const AnovaCaption caption : allLabels<AnovaCaption>()) {
+            EXPECT_EQ(w->captions[caption]->text(), "") << designName(caption);
         }
         EXPECT_EQ(w->lstMean->count(), 0);
     }
@@ -394,8 +397,10 @@ TEST_F(StatisticsWindowsTest, AnovaWithTheExactProbabilityAndTukey) {
     services_.clearCalls();
     w->cmdCompute->click();
     EXPECT_TRUE(services_.callsOf("msgBox").empty());
+    // Each caption is found by its design name, as assistive technology finds it.
     const auto caption = [w](const char* name) {
-        return w->captions.value(QString::fromLatin1(name))->text().toStdString();
+        const auto* control = w->findChild<QLabel*>(QString::fromLatin1(name));
+        return control ? control->text().toStdString() : std::string("(no such control)");
     };
     EXPECT_EQ(caption("lblSS1"), "54.00");
     EXPECT_EQ(caption("lblSS2"), "6.00");
@@ -443,8 +448,8 @@ TEST_F(StatisticsWindowsTest, AnovaJudgesEachPairOfUnequalGroupsByItsOwnHsd) {
     }
     w->cmdCompute->click();
     ASSERT_TRUE(services_.callsOf("msgBox").empty()) << message().toStdString();
-    EXPECT_EQ(w->captions.value("lblHSD05")->text(), ".98 to 1.69 per pair");
-    EXPECT_EQ(w->captions.value("lblHsd01")->text(), "1.27 to 2.20 per pair");
+    EXPECT_EQ(w->captions[AnovaCaption::lblHSD05]->text(), ".98 to 1.69 per pair");
+    EXPECT_EQ(w->captions[AnovaCaption::lblHsd01]->text(), "1.27 to 2.20 per pair");
     const FlexGrid& t = w->sheet().grdTukey;
     struct Pair {
         int row, col;
@@ -637,7 +642,7 @@ TEST_F(StatisticsWindowsTest, SummaryShowsFiguresOfManyDigitsWhole) {
     w->resize(1280, 800);
     w->chooseField(0);
     QApplication::processEvents();
-    QLabel* mean = w->values.value(QStringLiteral("Label21"));
+    QLabel* mean = w->values[SummaryLabel::Label21];
     ASSERT_EQ(mean->text().size(), 151 + 4) << mean->text().toStdString();
     EXPECT_LT(mean->width(), mean->fontMetrics().horizontalAdvance(mean->text()));
     EXPECT_GE(mean->height(), mean->heightForWidth(mean->width()));

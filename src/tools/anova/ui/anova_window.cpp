@@ -38,8 +38,8 @@ const QString kNoGroupsYet =
     QStringLiteral("Select three or more fields and Compute to see a box plot of each");
 constexpr int kLeastGridHeight = 90;
 
-QLabel* valueCaption(const char* designName) {
-    auto* label = withDesignName(new QLabel, designName);
+QLabel* valueCaption(AnovaCaption caption) {
+    auto* label = withDesignName(new QLabel, designName(caption));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(64);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -156,20 +156,20 @@ QGroupBox* AnovaWindow::buildSummary() {
     }
     grid->addWidget(new QLabel(QStringLiteral("Between Groups")), 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Within Groups")), 2, 0);
+    using enum AnovaCaption;
     const struct {
-        const char* name;
+        AnovaCaption caption;
         int row;
         int col;
-    } places[] = {{"lblSS1", 1, 1},    {"lbldf1", 1, 2}, {"lblMS1", 1, 3}, {"lblF", 1, 4},
-                  {"lblAlpha1", 1, 5}, {"lblSS2", 2, 1}, {"lbldf2", 2, 2}, {"lblMS2", 2, 3}};
+    } places[] = {{lblSS1, 1, 1},    {lbldf1, 1, 2}, {lblMS1, 1, 3}, {lblF, 1, 4},
+                  {lblAlpha1, 1, 5}, {lblSS2, 2, 1}, {lbldf2, 2, 2}, {lblMS2, 2, 3}};
     for (const auto& place : places) {
-        QLabel* label = valueCaption(place.name);
-        captions.insert(QString::fromLatin1(place.name), label);
-        grid->addWidget(label, place.row, place.col);
+        captions[place.caption] = valueCaption(place.caption);
+        grid->addWidget(captions[place.caption], place.row, place.col);
     }
-    for (const char* coloured : {"lblF", "lblAlpha1"}) {
-        captions.value(QString::fromLatin1(coloured))
-            ->setStyleSheet(QStringLiteral("QLabel { background: white; padding: 2px 4px; }"));
+    for (const AnovaCaption coloured : {lblF, lblAlpha1}) {
+        captions[coloured]->setStyleSheet(
+            QStringLiteral("QLabel { background: white; padding: 2px 4px; }"));
     }
     return Summary;
 }
@@ -178,12 +178,13 @@ QWidget* AnovaWindow::buildTukey() {
     auto* frame = new QGroupBox;
     auto* layout = new QVBoxLayout(frame);
     auto* hsd = new QHBoxLayout;
-    for (const auto& [caption, name, valueName] : {std::tuple{"HSD(.05)=", "Label6", "lblHSD05"},
-                                                   std::tuple{"HSD(.01)=", "Label9", "lblHsd01"}}) {
+    for (const auto& [caption, name, valueName] :
+         {std::tuple{"HSD(.05)=", "Label6", AnovaCaption::lblHSD05},
+          std::tuple{"HSD(.01)=", "Label9", AnovaCaption::lblHsd01}}) {
         auto* label = withDesignName(new QLabel(QString::fromLatin1(caption)), name);
         QLabel* value = valueCaption(valueName);
         value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        captions.insert(QString::fromLatin1(valueName), value);
+        captions[valueName] = value;
         hsd->addWidget(label);
         hsd->addWidget(value);
     }
@@ -219,21 +220,19 @@ void AnovaWindow::showSheet() {
     lstVar1->addItems(sheet_.lstVar1);
     lstMean->clear();
     lstMean->addItems(sheet_.lstMean);
-    for (auto it = sheet_.captions.cbegin(); it != sheet_.captions.cend(); ++it) {
-        if (QLabel* label = captions.value(it.key())) {
-            label->setText(it.value());
-        }
+    for (const AnovaCaption caption : allLabels<AnovaCaption>()) {
+        captions[caption]->setText(sheet_.captions[caption]);
     }
     const QString style = QStringLiteral("QLabel { background: %1; padding: 2px 4px; }")
                               .arg(toQColor(sheet_.alphaColor).name());
-    captions.value(QStringLiteral("lblF"))->setStyleSheet(style);
-    captions.value(QStringLiteral("lblAlpha1"))->setStyleSheet(style);
+    captions[AnovaCaption::lblF]->setStyleSheet(style);
+    captions[AnovaCaption::lblAlpha1]->setStyleSheet(style);
 }
 
-void AnovaWindow::drawPlot(bool computed) {
+void AnovaWindow::drawPlot(const ComputeResult& result) {
     fitGridHeight(grdTukey, kLeastGridHeight);
     std::optional<PlotFields> groups;
-    if (computed) {
+    if (result.isDone()) {
         groups = plotFields(session_.windows.loadConsole().CCost, selectedItems(tstSelect),
                             FieldExtent::ToFirstEmptyCell);
     }
@@ -250,17 +249,16 @@ void AnovaWindow::drawPlot(bool computed) {
 }
 
 void AnovaWindow::compute() {
-    session_.services.setBusy(true);
+    const BusyPointer busy(session_.services);
     session_.windows.setConsoleVisible(false);
-    const AnovaOutcomeKind outcome = anovaCompute(session_, session_.windows.loadConsole().CCost,
-                                                  selectedItems(tstSelect), sheet_);
-    drawPlot(outcome == AnovaOutcomeKind::Done);
-    if (outcome == AnovaOutcomeKind::Failed) {
+    const ComputeResult result = anovaCompute(session_, session_.windows.loadConsole().CCost,
+                                              selectedItems(tstSelect), sheet_);
+    drawPlot(result);
+    if (result.isFailed()) {
         returnToConsole(session_, &TabrixWindows::unloadAnova);
     } else {
         showSheet();
     }
-    session_.services.setBusy(false);
 }
 
 }  // namespace vorn

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -51,8 +50,7 @@ public:
     QPushButton* cmdCompute = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdPrint = nullptr;
-    // lblSS1, lbldf1, lblMS1, lblF, lblAlpha1, lblSS2, lbldf2, lblMS2, lblHSD05, lblHsd01
-    QHash<QString, QLabel*> captions;
+    ByLabel<AnovaCaption, QLabel*> captions;
     // A box plot of each selected group, in their order.
     QChartView* chtGroups = nullptr;
 
@@ -60,7 +58,7 @@ private:
     QGroupBox* buildSummary();
     QWidget* buildTukey();
     void showSheet();
-    void drawPlot(bool computed);
+    void drawPlot(const ComputeResult& result);
 
     Session& session_;
     AnovaSheet sheet_;

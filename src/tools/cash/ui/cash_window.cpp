@@ -196,6 +196,7 @@ void CashWindow::compute() {
         sheet_.chosen[static_cast<std::size_t>(i)] = List1->item(i)->isSelected();
     }
     sheet_.txtR = txtR->text();
+    // Whichever way Compute ends, the sheet holds what the window is to show.
     computeCashFlow(session_, sheet_, session_.windows.loadConsole().CCost);
     showSheet();
     drawChart();

@@ -128,19 +128,11 @@ void CorrelationWindow::appendFields(const QStringList& fieldIds) {
 void CorrelationWindow::compute() {
     const FlexGrid& matrix = session_.windows.loadConsole().CCost;
     const QList<bool> selected = selectedItems(lstVar);
-    // The line about the critical values is written only with coefficients: it tells whether
-    // this run filled the matrix.
-    const QString before = sheet_.lblCritical;
-    sheet_.lblCritical.clear();
-    correlationCompute(session_, matrix, selected, sheet_);
-    const bool computed = !sheet_.lblCritical.isEmpty();
-    if (!computed) {
-        sheet_.lblCritical = before;
-    }
+    const ComputeResult result = correlationCompute(session_, matrix, selected, sheet_);
     lblCritical->setText(sheet_.lblCritical);
     fitGridHeight(grdR, kLeastGridHeight);
     plotted_.reset();
-    if (computed) {
+    if (result.isDone()) {
         plotted_ = plotFields(matrix, selected, FieldExtent::AllRecords);
     }
     if (!plotted_ || plotted_->ids.isEmpty()) {

@@ -238,7 +238,7 @@ void MerlinWindow::smooth() {
     sheet_.Text2 = Text2->text();
     sheet_.Text3 = Text3->text();
     sheet_.Text4 = Text4->text();
-    // A refused smoothing clears the results as well, so the window shows the sheet either way.
+    // A failed smoothing clears the results as well, so the window shows the sheet either way.
     smoothMerlin(session_, sheet_, session_.windows.loadConsole().CCost);
     showSheet();
     drawChart();

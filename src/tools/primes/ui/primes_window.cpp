@@ -47,7 +47,7 @@ void PrimesWindow::propose(int rows, int cols) {
 void PrimesWindow::compute() {
     PrimeBoxes boxes{txtMaxSets->text(), txtMaxNumber->text(), txtSets->text(), txtNumber->text(),
                      txtRangeLo->text()};
-    if (!computePrimeSets(session_, boxes, session_.windows.loadConsole().CCost)) {
+    if (!computePrimeSets(session_, boxes, session_.windows.loadConsole().CCost).isDone()) {
         txtNumber->setText(boxes.txtNumber);
     }
 }

@@ -56,7 +56,7 @@ void RandomWindow::compute() {
     RandomBoxes boxes{txtMaxSets->text(), txtMaxNumber->text(), txtSets->text(), txtNumber->text(),
                       txtRangeLo->text(), txtRangeHi->text(),   txtStart->text()};
     // A successful Compute unloads this window: nothing of it is touched afterwards.
-    if (!computeRandomSets(session_, boxes, session_.windows.loadConsole().CCost)) {
+    if (!computeRandomSets(session_, boxes, session_.windows.loadConsole().CCost).isDone()) {
         txtNumber->setText(boxes.txtNumber);
     }
 }

@@ -22,6 +22,7 @@
 #include "tools/shared/ui/statistics_charts.h"
 #include "tools/shared/ui/tool_window_parts.h"
 #include "tools/shared/ui/wrapping_value_label.h"
+#include "tools/summary/summary_format.h"
 #include "tools/summary/ui/modal_list_model.h"
 #include "workspace/info_text.h"
 #include "workspace/tabrix_session.h"
@@ -33,15 +34,6 @@ namespace {
 constexpr int kModalColumns = 10;
 // The rows beside which the plot stands: those under the two notices.
 constexpr int kFirstPlotRow = 4;
-
-// The fixed caption of each value caption, top to bottom.
-const char* const kCaptions[] = {
-    "Number of Data Points", "Arithmetic Mean", "Geometric Mean",
-    "Harmonic Mean",         "Median",          "Variance",
-    "Standard Deviation",    "Probable Error",  "Smallest Element",
-    "Largest Element",       "Range",           "Pearsonian Skewness:",
-    " 3rd Moment",           "Sk-Standardized", "Fourth Moment-Kurtosis",
-    "KU-Standarized"};
 
 }  // namespace
 
@@ -119,18 +111,20 @@ QWidget* SummaryWindow::buildResults() {
     grid->setVerticalSpacing(4);
     // A value label is read as its value: no caption is its buddy, which assistive technology
     // would read in its place.
-    const QStringList& names = SummarySheet::valueLabels();
-    for (int row = 0; row < names.size(); ++row) {
-        auto* caption = new QLabel(QString::fromLatin1(kCaptions[row]));
+    // The rows and their fixed captions are the display formats' own.
+    const std::vector<stats::SummaryFigure> rows = stats::summaryFigures({});
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const stats::SummaryFigure& figure = rows[static_cast<std::size_t>(row)];
+        auto* caption = new QLabel(figure.caption);
         // A figure of hundreds of digits goes on over several lines rather than off the window.
         auto* value = withDesignName(
             new WrappingValueLabel(QFontMetrics(font()).horizontalAdvance(QString(22, u'0'))),
-            names[row].toLatin1().constData());
+            designName(figure.label));
         caption->setFont(font());
         value->setFont(font());
         value->setMinimumWidth(170);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        values.insert(names[row], value);
+        values[figure.label] = value;
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
     }
@@ -148,8 +142,7 @@ QWidget* SummaryWindow::buildResults() {
     grid->addWidget(Label19, 3, 2);
     chtSummary = statisticsChartView("chtSummary", QStringLiteral("Histogram and box plot"),
                                      session_.services);
-    grid->addWidget(chtSummary, kFirstPlotRow, 2, static_cast<int>(names.size()) - kFirstPlotRow,
-                    1);
+    grid->addWidget(chtSummary, kFirstPlotRow, 2, static_cast<int>(rows.size()) - kFirstPlotRow, 1);
     grid->setColumnStretch(2, 1);
     // Only figures of hundreds of digits make the rows taller than the window: then they scroll.
     auto* scroll = new QScrollArea;
@@ -172,8 +165,10 @@ void SummaryWindow::prepare(const QStringList& fieldIds) {
 }
 
 void SummaryWindow::chooseField(int index) {
-    if (summaryFieldClick(session_, session_.windows.loadConsole().CCost, index, sheet_)) {
-        drawPlot(sheet_.modal);
+    const ComputeResult result =
+        summaryFieldClick(session_, session_.windows.loadConsole().CCost, index, sheet_);
+    if (!result.isRefused()) {
+        drawPlot(sheet_.modal, result);
         modal_->setValues(std::move(sheet_.modal));
         sheet_.modal.clear();
     } else {
@@ -182,9 +177,9 @@ void SummaryWindow::chooseField(int index) {
     showSheet();
 }
 
-void SummaryWindow::drawPlot(const std::vector<double>& sorted) {
+void SummaryWindow::drawPlot(const std::vector<double>& sorted, const ComputeResult& result) {
     const plots::Histogram bins = plots::histogram(sorted);
-    if (sheet_.stoppedEarly || bins.counts.empty()) {
+    if (result.isFailed() || bins.counts.empty()) {
         drawNoPlot(chtSummary,
                    QStringLiteral("No plot: the figures of %1 could not all be computed")
                        .arg(sheet_.Label1));
@@ -196,10 +191,8 @@ void SummaryWindow::drawPlot(const std::vector<double>& sorted) {
 
 void SummaryWindow::showSheet() {
     Label1->setText(sheet_.Label1);
-    for (auto it = sheet_.values.cbegin(); it != sheet_.values.cend(); ++it) {
-        if (QLabel* label = values.value(it.key())) {
-            label->setText(it.value());
-        }
+    for (const SummaryLabel label : allLabels<SummaryLabel>()) {
+        values[label]->setText(sheet_.values[label]);
     }
     Label18->setVisible(sheet_.Label18Visible);
     Label19->setVisible(sheet_.Label19Visible);

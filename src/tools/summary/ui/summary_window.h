@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -41,7 +40,7 @@ public:
     QPushButton* cmdPrint = nullptr;
     QLabel* Label18 = nullptr;
     QLabel* Label19 = nullptr;
-    QHash<QString, QLabel*> values;  // Label20 .. Label36 by name
+    ByLabel<SummaryLabel, QLabel*> values;  // Label20 .. Label36
     // The chosen field's histogram with its box plot under it.
     QChartView* chtSummary = nullptr;
 
@@ -51,7 +50,7 @@ protected:
 private:
     QWidget* buildResults();
     void showSheet();
-    void drawPlot(const std::vector<double>& sorted);
+    void drawPlot(const std::vector<double>& sorted, const ComputeResult& result);
 
     Session& session_;
     SummarySheet sheet_;

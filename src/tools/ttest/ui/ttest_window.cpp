@@ -145,16 +145,16 @@ void TTestWindow::showLists() {
     fill(lstStdDev, sheet_.lstStdDev);
 }
 
-void TTestWindow::drawPlot(bool computed) {
+void TTestWindow::drawPlot(const ComputeResult& result) {
     std::optional<PlotFields> fields;
-    if (computed && sheet_.lstMean.size() >= 2) {
+    if (result.isDone() && sheet_.lstMean.size() >= 2) {
         fields = plotFields(session_.windows.loadConsole().CCost, selectedItems(tstSelect),
                             FieldExtent::ToFirstEmptyCell);
     }
     if (!fields) {
-        drawNoPlot(chtMeans, computed
-                                 ? kNoMeansYet
-                                 : QStringLiteral("No plot: the t-test could not be computed"));
+        drawNoPlot(chtMeans, result.isFailed()
+                                 ? QStringLiteral("No plot: the t-test could not be computed")
+                                 : kNoMeansYet);
         return;
     }
     std::vector<plots::MeanInterval> means;
@@ -165,19 +165,18 @@ void TTestWindow::drawPlot(bool computed) {
 }
 
 void TTestWindow::compute() {
-    session_.services.setBusy(true);
+    BusyPointer busy(session_.services);
     session_.windows.setConsoleVisible(false);
     hide();
-    const bool kept = tTestCompute(session_, session_.windows.loadConsole().CCost,
-                                   selectedItems(tstSelect), sheet_);
-    drawPlot(kept);
-    if (!kept) {
+    const ComputeResult result = tTestCompute(session_, session_.windows.loadConsole().CCost,
+                                              selectedItems(tstSelect), sheet_);
+    drawPlot(result);
+    if (result.isFailed()) {
         returnToConsole(session_, &TabrixWindows::unloadTTests);
-        session_.services.setBusy(false);
         return;
     }
     showLists();
-    session_.services.setBusy(false);
+    busy.release();
     session_.windows.showConsole();
     show();
     raise();

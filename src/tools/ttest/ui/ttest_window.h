@@ -52,7 +52,7 @@ public:
 private:
     QLayout* buildResultLists();
     void showLists();
-    void drawPlot(bool computed);
+    void drawPlot(const ComputeResult& result);
 
     Session& session_;
     TTestSheet sheet_;
