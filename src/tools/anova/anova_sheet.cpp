@@ -8,6 +8,7 @@
 #include "tools/anova/anova_format.h"
 #include "tools/anova/one_way_anova.h"
 #include "tools/numeric/critical_table.h"
+#include "tools/shared/input_error.h"
 #include "workspace/drive.h"
 #include "workspace/number_text.h"
 #include "workspace/sequential_files.h"
@@ -21,13 +22,6 @@ namespace {
 constexpr int kMostColumns = 50;
 const QString kTable95 = QStringLiteral("c:\\VORN\\Test\\Text\\TukeyKPX95.txt");
 const QString kTable99 = QStringLiteral("c:\\VORN\\Test\\Text\\TukeyKPX99.txt");
-
-const QString kInputError = QStringLiteral("Input error - check data and/or matrix dimensions");
-
-void inputError(Session& session, const QString& text = kInputError) {
-    session.services.msgBox(text, Buttons::Ok, Icon::Critical,
-                            QStringLiteral("Input error - correct and continue"));
-}
 
 // Every result of the run before goes, so a run that stops early shows only its own.
 void clearResults(AnovaSheet& sheet) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/shared/input_error.h"
 #include "tools/shared/limit_message.h"
 #include "workspace/flex_grid.h"
 #include "workspace/number_text.h"
@@ -13,13 +14,6 @@ namespace vorn {
 namespace {
 
 const QString kNeedToKnow = QStringLiteral("Need to know");
-
-const QString kInputError = QStringLiteral("Input error - check data and/or matrix dimensions");
-
-void inputError(Session& session, const QString& text = kInputError) {
-    session.services.msgBox(text, Buttons::Ok, Icon::Critical,
-                            QStringLiteral("Input error - correct and continue"));
-}
 
 void clearResults(CashSheet& sheet) {
     // Frame captions change only once the accounts are known to be analysed.

@@ -5,6 +5,7 @@
 #include "tools/correlation/correlation_format.h"
 #include "tools/correlation/correlation_matrix.h"
 #include "tools/numeric/critical_table.h"
+#include "tools/shared/input_error.h"
 #include "tools/shared/limit_message.h"
 #include "workspace/drive.h"
 #include "workspace/number_text.h"
@@ -21,13 +22,6 @@ namespace {
 constexpr int kMostFields = 22;
 constexpr int kMostValues = 10000;
 const QString kTable = QStringLiteral("c:\\VORN\\Test\\Text\\Pearson9599KPX.txt");
-
-const QString kInputError = QStringLiteral("Input error - check data and/or matrix dimensions");
-
-void inputError(Session& session, const QString& text = kInputError) {
-    session.services.msgBox(text, Buttons::Ok, Icon::Critical,
-                            QStringLiteral("Input error - correct and continue"));
-}
 
 }  // namespace
 
