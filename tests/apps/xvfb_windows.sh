@@ -2,7 +2,9 @@
 # and to keep screenshots (into $SHOTS when it is set). Sourced, not run.
 
 wait_for() { # wait_for TITLE: the id of a visible window of that exact title
-    for _ in $(seq 1 100); do
+    # Up to a minute: a first start copies the installed tree, and a machine running other
+    # suites beside this one can make that slow.
+    for _ in $(seq 1 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && {
             echo "$id"
