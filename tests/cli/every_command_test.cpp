@@ -242,7 +242,8 @@ TEST_F(EveryCommandTest, BadDataExitsOneNamingFileFieldAndRecord) {
     }
     // Binary input is the reader's to refuse, before any field is looked for.
     const QString binary = dir_.filePath("picture.png");
-    testing::writeBytes(binary, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    testing::writeBytes(binary, QByteArray(png, sizeof png - 1));
     for (const QStringList& call :
          {QStringList{"stats", binary, "1"}, QStringList{"forecast", binary, "1"},
           QStringList{"cashflow", binary, "1", "--rate", "1"}}) {

@@ -164,6 +164,9 @@ void drawHistogramAndBox(QChartView* view, const QString& field, double mean,
     lower->append(bins.low, 0);
     lower->append(bins.high(), 0);
     auto* counts = new QAreaSeries(upper, lower);
+    // An area series does not own the lines it spans.
+    upper->setParent(counts);
+    lower->setParent(counts);
     counts->setName(QStringLiteral("Counts"));
     counts->setColor(kBars.lighter(135));
     counts->setBorderColor(kInk);
