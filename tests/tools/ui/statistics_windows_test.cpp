@@ -195,6 +195,37 @@ TEST_F(StatisticsWindowsTest, SummaryOfAConstantFieldAndOfOneRecord) {
 
 // A measure beyond the double range: the input error message, the rows above it with this
 // field's figures, and no row below it keeping the figure of the field shown before.
+// Large values that cancel leave the small ones in the mean: 1e15, .3, -1e15 and .1 have the mean
+// .1 exactly (the old sum of distances from a shift value gave .125), in every window that
+// shows a mean.
+TEST_F(StatisticsWindowsTest, MeansOfCancellingValuesAreExactInEveryWindow) {
+    setMatrix({"Cancel", "Plain", "More"},
+              {{"1e15", "0.3", "-1e15", "0.1"}, {"1", "2", "3", "4"}, {"2", "3", "4", "5"}});
+    {
+        const auto window = open<SummaryWindow>();
+        click(window->lstFields, 0);
+        EXPECT_EQ(window->values[SummaryLabel::Label21]->text(), ".100");
+    }
+    {
+        const auto window = open<TTestWindow>();
+        click(window->tstSelect, 0);
+        click(window->tstSelect, 1);
+        window->cmdCompute->click();
+        ASSERT_GE(window->lstMean->count(), 1);
+        EXPECT_EQ(window->lstMean->item(0)->text(), ".100");
+    }
+    {
+        const auto window = open<AnovaWindow>();
+        for (int row = 0; row < 3; ++row) {  // the analysis of variance takes three at least
+            click(window->tstSelect, row);
+        }
+        window->cmdCompute->click();
+        ASSERT_GE(window->lstMean->count(), 1) << message().toStdString();
+        EXPECT_EQ(window->lstMean->item(0)->text(), ".10");
+    }
+    EXPECT_TRUE(services_.callsOf("msgBox").empty()) << message().toStdString();
+}
+
 TEST_F(StatisticsWindowsTest, SummaryStopsAtAMeasureBeyondTheDoubleRange) {
     struct Case {
         const char* what;
