@@ -45,7 +45,10 @@ void RecoveryKeeper::writeNow() {
         // One write at a time; the one under way asks again when it is done.
         return;
     }
-    writing_ = Snapshot{grid_.texts().frozen(), QDateTime::currentDateTime(), grid_.textRevision()};
+    // The time in UTC: turning it into local time on the writer's thread would read the
+    // process's time zone state beside this thread.
+    writing_ =
+        Snapshot{grid_.texts().frozen(), QDateTime::currentDateTimeUtc(), grid_.textRevision()};
     const unsigned sequence = ++sequence_;
     writer_ = std::thread([this, sequence, path = claim_->matrixPath()] {
         problem_ = writeRecoveryFile(path, writing_->texts, writing_->takenAt);
@@ -117,7 +120,7 @@ void RecoveryKeeper::finish() {
         dropEarlier();
     } else if (writtenRevision_ != grid_.textRevision()) {
         const QString problem = writeRecoveryFile(claim_->matrixPath(), grid_.texts().frozen(),
-                                                  QDateTime::currentDateTime());
+                                                  QDateTime::currentDateTimeUtc());
         if (problem.isEmpty()) {
             dropEarlier();
         } else {
