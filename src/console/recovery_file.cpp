@@ -8,6 +8,7 @@
 
 #include "workspace/atomic_file.h"
 #include "workspace/flex_grid.h"
+#include "workspace/private_drive.h"
 
 namespace vorn {
 
@@ -190,7 +191,7 @@ QString writeRecoveryFile(const QString& path, const FrozenTexts& texts, const Q
     }
     AtomicFile file(path);
     // The matrix may hold what the user keeps private.
-    file.setMode(0600);
+    file.setMode(kPrivateFileMode);
     if (!file.open()) {
         return file.problem().isEmpty() ? QStringLiteral("it could not be created")
                                         : file.problem();

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "workspace/private_drive.h"
+
 namespace vorn {
 
 namespace {
@@ -65,7 +67,8 @@ RecoveryFolder::RecoveryFolder(QString path) : path_(std::move(path)) {}
 std::unique_ptr<RecoveryClaim> RecoveryFolder::claim(const QString& name) const {
     const QString lockPath = path_ + QLatin1Char('/') + name + kLockSuffix;
     const QByteArray encoded = QFile::encodeName(lockPath);
-    const int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        ::open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFileMode);
     if (fd < 0) {
         return nullptr;
     }
@@ -78,11 +81,9 @@ std::unique_ptr<RecoveryClaim> RecoveryFolder::claim(const QString& name) const 
 }
 
 std::unique_ptr<RecoveryClaim> RecoveryFolder::claimNew() const {
-    if (!QDir().mkpath(path_)) {
+    if (!makePrivateFolder(path_)) {
         return nullptr;
     }
-    QFile::setPermissions(path_,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString name = randomName();
     return name.isEmpty() ? nullptr : claim(name);
 }

@@ -9,14 +9,12 @@
 
 #include "intake/workbook_values.h"
 #include "support/grid_text.h"
+#include "support/printers.h"
 #include "workspace/text_matrix.h"
 
 namespace vorn {
 
-// Readable failure messages for texts and for workbook kinds.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+// Readable failure messages for workbook kinds; texts print as support/printers.h says.
 inline void PrintTo(WorkbookKind kind, std::ostream* os) {
     *os << (kind == WorkbookKind::Xlsx ? "xlsx" : kind == WorkbookKind::Ods ? "ods" : "xls");
 }

@@ -18,7 +18,6 @@
 #include "workspace/sequential_files.h"
 #include "workspace/workspace.h"
 
-// Readable failure messages for texts.
 namespace vorn {
 namespace {
 

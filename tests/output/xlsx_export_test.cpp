@@ -19,6 +19,7 @@
 #include "start/ui/start_screen.h"
 #include "support/app_fixture.h"
 #include "support/grid_text.h"
+#include "support/printers.h"
 #include "support/scripted_services.h"
 #include "support/session_fixture.h"
 #include "support/temp_drive.h"
@@ -26,11 +27,6 @@
 #include "workspace/text_matrix.h"
 
 namespace vorn {
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
