@@ -2,6 +2,8 @@
 // captions, colours and messages read back; and the console's toolbar buttons that open them.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
@@ -663,6 +665,19 @@ TEST_F(StatisticsWindowsTest, PlotsAreSavedAsPngAndSvgPictures) {
     services_.answerSaveFile(dir.filePath(QStringLiteral("missing/histogram.png")));
     save->trigger();
     EXPECT_TRUE(message().startsWith("The picture could not be written to"));
+
+    // The keyboard reaches the plot (its menu key opens the context menu), and assistive
+    // technology finds the save among the plot's actions and runs it.
+    EXPECT_TRUE(chart->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(chart);
+    ASSERT_NE(plot, nullptr);
+    ASSERT_NE(plot->actionInterface(), nullptr);
+    ASSERT_TRUE(plot->actionInterface()->actionNames().contains("Save picture as..."));
+    EXPECT_TRUE(plot->text(QAccessible::Description).startsWith("Histogram of Sales"));
+    const QString spoken = dir.filePath(QStringLiteral("spoken.png"));
+    services_.answerSaveFile(spoken);
+    plot->actionInterface()->doAction("Save picture as...");
+    EXPECT_FALSE(QImage(spoken).isNull());
 }
 
 // Values of 150 digits: the mean is shown whole, on several lines, inside the window.

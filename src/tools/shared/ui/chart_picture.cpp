@@ -1,5 +1,7 @@
 #include "tools/shared/ui/chart_picture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -27,11 +29,59 @@ void askAndSave(QChartView* view, Services& services) {
     }
 }
 
+// Marks the plots that offer "Save picture as...", before anything can ask how to present them.
+constexpr const char* kSavableProperty = "vornSavablePlot";
+
+// The save action of a plot, found by its caption.
+QAction* saveAction(QWidget* view) {
+    for (QAction* action : view->actions()) {
+        if (action->text() == kSaveCaption) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// A screen reader or other assistive technology reaches a context menu through the actions of
+// the control; Qt's own interface for a chart view offers focus only, so a plot says it can
+// be saved as a picture and does it when asked.
+class SavablePlotAccessible : public QAccessibleWidget {
+public:
+    explicit SavablePlotAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << kSaveCaption;
+    }
+    void doAction(const QString& actionName) override {
+        if (actionName == kSaveCaption) {
+            if (QAction* save = saveAction(widget())) {
+                save->trigger();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+};
+
+QAccessibleInterface* savablePlotAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("QChartView") || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* view = static_cast<QWidget*>(object);
+    return view->property(kSavableProperty).toBool() ? new SavablePlotAccessible(view) : nullptr;
+}
+
 }  // namespace
 
 QChartView* statisticsChartView(const char* objectName, const QString& accessibleName,
                                 Services& services) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(savablePlotAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     auto* view = new QChartView(new QChart);
+    view->setProperty(kSavableProperty, true);
     view->setObjectName(QLatin1String(objectName));
     view->setAccessibleName(accessibleName);
     view->setRenderHint(QPainter::Antialiasing);
