@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,7 +49,11 @@ protected:
         QApplication::processEvents();
         FlexGrid& grid = app_->loadConsole().CCost;
         grid.setCurrentCell(2, 3);
-        QTest::keyClicks(app_->consoleWindow()->CCost, text);
+        // The first letter as a key, the rest as an input method commits it (accents, emoji).
+        QTest::keyClicks(app_->consoleWindow()->CCost, text.left(1));
+        QInputMethodEvent committed;
+        committed.setCommitString(text.mid(1));
+        QApplication::sendEvent(app_->consoleWindow()->CCost, &committed);
         QTest::keyClick(app_->consoleWindow()->CCost, Qt::Key_Return);
         ASSERT_EQ(grid.textAt(2, 3), text);
     }
@@ -181,6 +186,20 @@ TEST_F(RecoveryOfferTest, ExitAndHomeLeaveTheMatrixASaveLeavesNothing) {
     restart();
     app_->offerRecovery();
     EXPECT_TRUE(services_->callsOf("msgBox").empty());
+}
+
+// The console's close box ends tabrix after its question; the matrix is left for the next start
+// like after EXIT, accents and emoji in it as typed.
+TEST_F(RecoveryOfferTest, TheCloseBoxLeavesTheMatrixWithEveryCharacter) {
+    typeIntoNewMatrix(QStringLiteral("Zürich – 東京 🙂"));
+    services_->answerMsgBox(kYes);  // "End Tabrix? A matrix not saved with SaveFile is lost."
+    app_->consoleWindow()->close();
+    QApplication::processEvents();
+    restart();
+    services_->answerMsgBox(kYes);
+    app_->offerRecovery();
+    ASSERT_NE(app_->consoleWindow(), nullptr);
+    EXPECT_EQ(app_->loadConsole().CCost.textAt(2, 3), QStringLiteral("Zürich – 東京 🙂"));
 }
 
 // Two tabrix on one drive: a start never offers the matrix of a tabrix still running.
